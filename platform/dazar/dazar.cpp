@@ -14,21 +14,35 @@ constexpr int kKopRegels = 2;  // page label and a blank line above the body
 
 int gDoorlopendBladNummer = 1;
 
+// The byte length of the UTF-8 code point that starts at s[i] (a stray byte counts as one).
+size_t CodePuntLengte(const std::string& s, size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return std::min(n, s.size() - i);
+}
+
 // Splits UTF-8 text into code points (each kept as its byte string).
 std::vector<std::string> CodePunten(const std::string& s)
 {
     std::vector<std::string> uit;
+    uit.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        n = std::min(n, s.size() - i);
-        uit.push_back(s.substr(i, n));
+        const size_t n = CodePuntLengte(s, i);
+        uit.emplace_back(s, i, n);
         i += n;
     }
     return uit;
 }
 
-int Lengte(const std::string& s) { return static_cast<int>(CodePunten(s).size()); }
+// The number of code points, counted without splitting the text.
+int Lengte(const std::string& s)
+{
+    int n = 0;
+    for (size_t i = 0; i < s.size(); i += CodePuntLengte(s, i))
+        ++n;
+    return n;
+}
 
 std::string Griekse(char c)
 {

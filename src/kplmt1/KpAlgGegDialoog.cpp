@@ -223,6 +223,11 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
     VR_SettingSetString("UserInfo", "Constructeur", KpTekst(w.alg.Engineer).c_str(), ProgrammaInstellingen());
     bool geregenereerd = false;
     int uitslag = 1;
+    // What a change of norm adapts: load cases, combinations, materials, sections, beams. A project that holds none
+    // of them yet (a new one) has nothing to check afterwards, so the warning about adapted data is not shown.
+    const bool bestaandeGegevens = BelGevAantal() > 0 || BelComAantal() > 0 ||
+                                   (m.g_pMaterialen && m.g_pMaterialen->count > 0) || !m.proj.wapDoorsneden.empty() ||
+                                   !m.proj.doorsneden.empty() || GetAantalBalken(m) > 0;
     // 5. A new norm (or generator norm, or existing-building state).
     if (bestaandGewijzigd || normGewijzigd || belGenNormGewijzigd) {
         resultatenWeg = true;
@@ -247,7 +252,7 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
             }
             if (normGewijzigd) {
                 if (h.combinatieDlgVernieuwen) h.combinatieDlgVernieuwen();
-                KpBelMelding(nullptr, "NORM_WISSEL", MB_OK | MB_ICONEXCLAMATION);
+                if (bestaandeGegevens) KpBelMelding(nullptr, "NORM_WISSEL", MB_OK | MB_ICONEXCLAMATION);
             }
         }
     }

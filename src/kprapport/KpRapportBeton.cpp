@@ -410,7 +410,8 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
     const int type = ruzer1::DoorbuigingCombinatieType(m);
     const ruzer1::DoorbuigingResultaat res = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), d, type);
     if (res.status < 1) {
-        Melding(ctx, Regel(m, kDrb, 10), Fmt(Regel(m, kDrb, 9).c_str(), res.tekst.c_str()));
+        Melding(ctx, Regel(m, kDrb, 10),
+                Fmt(Regel(m, kDrb, 9).c_str(), ruzer1::BetonRedenTekst(res.reden, Norm(m)).c_str()));
         return;
     }
     std::vector<std::string> typen;
@@ -421,7 +422,7 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
         bool eerste = true;
         for (const ruzer1::DoorbuigingVeld& v : res.velden) {
             if (v.status < 0) {
-                Melding(ctx, Regel(m, kDrb, 10), v.tekst);
+                Melding(ctx, Regel(m, kDrb, 10), ruzer1::BetonRedenTekst(v.reden, Norm(m)).c_str());
                 continue;
             }
             for (const ruzer1::DoorbuigingPunt& p : v.punten) {
@@ -473,6 +474,10 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
         }
         if (!eerste) {
             kpg_PrintUnderLine(ctx);
+            // the spans the table leaves out say why (a cantilever, a span shorter than 1 mm)
+            for (const ruzer1::DoorbuigingVeld& v : res.velden)
+                if (v.status < 0)
+                    kpg_PrintLine(ctx, ruzer1::BetonRedenTekst(v.reden, Norm(m)).c_str(), -1);
             kpg_PrintLine(ctx, Regel(m, kDrb, 11).c_str(), -1);
             const std::string c = Fmt(Regel(m, kDrb, 12).c_str(), typeTekst.c_str());
             kpg_PrintLine(ctx, c.c_str(), -1);
@@ -491,22 +496,44 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
     }
 }
 
-// The letter of the beam's reinforcement range that holds a bar group (same layer, diameter and count, the
-// group's bars within the range, the closest ends first); blank when no range holds it.
-std::string MerkVanStaven(const KpModel& m, int balk, const ruzer1::LangsWapItem& b)
+// The marks of the bar groups of a bar list: a group held by a reinforcement range of the beam (same layer,
+// diameter and count, the group's bars within the range) takes the range's letter, the closest ends first; a
+// range names one group only, so two different bars never share a mark. The groups no range holds get the
+// letters after the last range's, in the order of the list.
+std::vector<std::string> MerkenVanStaven(const KpModel& m, int balk, const std::vector<ruzer1::LangsWapItem>& staven)
 {
-    const VwapBereik* beste = nullptr;
-    double afstand = 0.0;
-    if (const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(m, balk))
-        for (const VwapBereik& r : v->bereiken.r) {
+    std::vector<std::string> merk(staven.size());
+    const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(m, balk);
+    const std::vector<VwapBereik> geen;
+    const std::vector<VwapBereik>& bereiken = v != nullptr ? v->bereiken.r : geen;
+    struct Paar {
+        double afstand;
+        size_t staaf, bereik;
+    };
+    std::vector<Paar> paren;
+    int volgende = 0;
+    for (size_t j = 0; j < bereiken.size(); ++j) {
+        const VwapBereik& r = bereiken[j];
+        volgende = std::max(volgende, static_cast<int>(r.LabelNummer) + 1);
+        for (size_t i = 0; i < staven.size(); ++i) {
+            const ruzer1::LangsWapItem& b = staven[i];
             if (r.Laag != b.laag || std::fabs(r.Diameter - b.diameter) >= 0.1 || std::fabs(r.Aantal - b.aantal) > 1e-4 ||
                 r.Begin > b.start + 1.0 || r.Eind < b.eind - 1.0)
                 continue;
-            const double a = std::fabs(r.Begin - b.start) + std::fabs(r.Eind - b.eind);
-            if (beste == nullptr || a < afstand)
-                beste = &r, afstand = a;
+            paren.push_back({std::fabs(r.Begin - b.start) + std::fabs(r.Eind - b.eind), i, j});
         }
-    return beste ? GetLetterLabel(beste->LabelNummer).substr(0, 4) : " ";
+    }
+    std::stable_sort(paren.begin(), paren.end(), [](const Paar& a, const Paar& b) { return a.afstand < b.afstand; });
+    std::vector<char> bezet(bereiken.size(), 0);
+    for (const Paar& p : paren)
+        if (merk[p.staaf].empty() && !bezet[p.bereik]) {
+            merk[p.staaf] = GetLetterLabel(bereiken[p.bereik].LabelNummer).substr(0, 4);
+            bezet[p.bereik] = 1;
+        }
+    for (std::string& t : merk)
+        if (t.empty())
+            t = GetLetterLabel(volgende++).substr(0, 4);
+    return merk;
 }
 
 // The course of the main reinforcement: the bar groups of the beam's bar list, top then bottom, each with the
@@ -521,6 +548,7 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
     const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
     Kop kop{&m, kVerloop, sit == 1 ? 6 : 0, {1, 2}, label};
     bool eerste = true, haak = false;
+    const std::vector<std::string> merken = MerkenVanStaven(m, d.balkIndex, r.staven);
     const std::string rij = Regel(m, kVerloop, 3);
     auto verankering = [&haak](double lengte, double haakLengte) {
         if (haakLengte > 0.0)
@@ -543,7 +571,7 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
                 ruzer1::MaakWapString(static_cast<int>(b.aantal + 0.0001), b.diameter).substr(0, 35);
             const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.start / 1000.0));
             const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.eind / 1000.0));
-            kpg_Printf(ctx, rij.c_str(), MerkVanStaven(m, d.balkIndex, b).c_str(), boLabel.c_str(), staven.c_str(),
+            kpg_Printf(ctx, rij.c_str(), merken[static_cast<size_t>(&b - r.staven.data())].c_str(), boLabel.c_str(), staven.c_str(),
                        van.c_str(), tot.c_str(), b.eind - b.start, verankering(b.verankeringStart, b.haakStart).c_str(),
                        verankering(b.verankeringEind, b.haakEind).c_str());
         }
@@ -607,9 +635,47 @@ bool BetonIetsTeDrukken(const BetonUitvoerSelectie& s)
 
 // ---- positions ---------------------------------------------------------------------------
 
+namespace {
+
+// The supports of the beam whose results are being written, found once for the beam: the position labels of its
+// rows ask for them again and again, and each search places every support of the model against the beam.
+struct BalkSteunpuntenBewaard {
+    const KpModel* model = nullptr;
+    int balk = -1;
+    bool gevonden = false;
+    std::vector<ruzer1::BalkSteunpunt> lijst;
+};
+thread_local BalkSteunpuntenBewaard* t_steunpunten = nullptr;
+
+// Keeps the supports of one beam while the beam's results are written (nested: the outer one comes back).
+struct SteunpuntenVanBalk {
+    BalkSteunpuntenBewaard bewaard;
+    BalkSteunpuntenBewaard* vorige;
+    SteunpuntenVanBalk(const KpModel& m, int balk) : vorige(t_steunpunten)
+    {
+        bewaard.model = &m;
+        bewaard.balk = balk;
+        t_steunpunten = &bewaard;
+    }
+    ~SteunpuntenVanBalk() { t_steunpunten = vorige; }
+    SteunpuntenVanBalk(const SteunpuntenVanBalk&) = delete;
+    SteunpuntenVanBalk& operator=(const SteunpuntenVanBalk&) = delete;
+};
+
+}  // namespace
+
 int Beton_ZoekSteunpuntBijPositie(KpModel& m, int balk, float positie, float& afstand)
 {
-    const std::vector<ruzer1::BalkSteunpunt> lijst = ruzer1::BalkSteunpunten(m, balk);
+    BalkSteunpuntenBewaard* b = t_steunpunten;
+    const bool bewaard = b != nullptr && b->model == &m && b->balk == balk;
+    if (bewaard && !b->gevonden) {
+        b->lijst = ruzer1::BalkSteunpunten(m, balk);
+        b->gevonden = true;
+    }
+    std::vector<ruzer1::BalkSteunpunt> eigen;
+    if (!bewaard)
+        eigen = ruzer1::BalkSteunpunten(m, balk);
+    const std::vector<ruzer1::BalkSteunpunt>& lijst = bewaard ? b->lijst : eigen;
     float beste = 1e30f;
     int nr = -1;
     afstand = 0.0f;
@@ -1074,6 +1140,7 @@ void Uitvoer_BetonInvoerGegevens(tagTHDC* ctx, KpModel& m, const BetonUitvoerSel
 
 void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const BetonUitvoerSelectie& sel, bool eersteBalk)
 {
+    const SteunpuntenVanBalk steunpunten(m, balk);
     if (eersteBalk)
         gGeenKombGemeld = false;
     if (!BetonIetsTeDrukken(sel))

@@ -792,15 +792,16 @@ void TekenDoorsnedeMerken(TekenJob& job, const std::vector<DoorsnedeMerk>& lijst
         const BetonBalkData* d = Resultaat(*job.m, b);
         const bool zonderSectoren = stukken.size() == 1;
         // Each piece of constant section gets one mark at a fifth of its length, labelled with the catalogue
-        // entry whose bar layout it has at its middle (where the catalogue compared the layouts).
+        // entry whose bar layout the piece has there, at the mark itself: a mark never names a cross-section
+        // of other bars than pass where it stands (no entry has them: no mark).
         for (const BalkStuk& st : stukken) {
+            const double x = st.start + st.lengte / 5;
             const DoorsnedeMerk* e = nullptr;
             for (const DoorsnedeMerk& c : lijst)
-                if (!e && c.sectie == st.sectie && DoorsnedenGelijk(c.balk, c.vergelijkPositie, b, st.start + st.lengte / 2))
+                if (!e && c.sectie == st.sectie && DoorsnedenGelijk(c.balk, c.vergelijkPositie, b, x))
                     e = &c;
             if (!e)
                 continue;
-            const double x = st.start + st.lengte / 5;
             const ruzer1::WalgStrook* sk = d ? StrookOp(*d, x) : nullptr;
             const double H = sk ? sk->breedte : 0;
             TekenDoorsnedeMerk(job, x, H / 2, std::fmod(a, 180.0), e->label, zonderSectoren ? 0 : st.start,

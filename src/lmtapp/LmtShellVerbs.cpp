@@ -130,7 +130,24 @@ LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d
                 }
             }
         }
-        if (v[9] && d.berekeningsType && (d.berekeningsType() & 1)) nietBeschikbaar("XML beton");
+        // the concrete results: a project without the concrete check is not asked for them
+        if (v[9] && d.berekeningsType && (d.berekeningsType() & 1)) {
+            const std::string pad = v[11] ? pf->GetXmlFile() : pf->GetConcreteXmlFile();
+            pf->SetOutputRole(VRPF_CONCRETE_XML);
+            if (v[11] && (v[7] || v[8])) {
+                nietBeschikbaar("XML beton in hetzelfde bestand als het model of de mechanica");
+            } else if (!d.schrijfBetonXml) {
+                nietBeschikbaar("XML beton");
+            } else {
+                const std::string fout = pad.empty() ? std::string("geen bestandsnaam") : d.schrijfBetonXml(pad);
+                if (fout.empty()) {
+                    u.gemaakt.push_back(pad);
+                } else {
+                    u.code = 1;
+                    if (d.meld) d.meld("Het XML-bestand met de betonresultaten " + pad + " kon niet worden geschreven: " + fout + ".");
+                }
+            }
+        }
         if (v[10]) {
             const std::string pad = pf->GetSteelXmlFile();
             pf->SetOutputRole(VRPF_STEEL_XML);

@@ -29,6 +29,9 @@ struct LmtShellDiensten {
     // The steel check's results (the run first, its input check first) as an XML file. Empty on success, else why not
     // (no steel check in the project, ...).
     std::function<std::string(const std::string& pad)> schrijfStaalXml;
+    // The concrete design's results of the beams (the design first when there is none) as an XML file. Empty on
+    // success, else why not.
+    std::function<std::string(const std::string& pad)> schrijfBetonXml;
     // The project's report on the default printer. Empty on success, else why not (no printer, ...).
     std::function<std::string()> drukRapport;
     std::function<void(const std::string& tekst)> meld;           // a message (box, trace, self-test log)

@@ -71,6 +71,15 @@ double GelegdOppervlak(const BetonBalkData& d, double x, int zijde) {
 
 }  // namespace
 
+std::vector<double> StaafPlaatsenOverBreedte(const WalgStrook& s, int zijde, double phi, int n) {
+    std::vector<double> x;
+    if (n <= 0) return x;
+    const double c = ZijDekking(s.betonGeg, zijde) + s.betonGeg.beugelDiameter + 0.5 * phi;
+    const double x0 = (s.doorsnede ? Xmin(*s.doorsnede) : 0.0) + c, breedte = std::max(0.0, s.breedte - 2.0 * c);
+    for (int i = 0; i < n; ++i) x.push_back(n > 1 ? x0 + breedte * i / (n - 1) : x0 + 0.5 * breedte);
+    return x;
+}
+
 std::vector<KpbetLangsWap> NormaleStavenOpZijde(const BetonBalkData& d, const WalgStrook& s, double x, int zijde,
                                                 double y) {
     std::vector<KpbetLangsWap> uit;
@@ -80,13 +89,11 @@ std::vector<KpbetLangsWap> NormaleStavenOpZijde(const BetonBalkData& d, const Wa
     const WapLaag& laag = item->lagen[static_cast<std::size_t>(zijde)];
     const int n = laag.aantal;
     const double phi = laag.diameter;
-    // the corner bars inside the stirrups, the others evenly between them
-    const double c = ZijDekking(s.betonGeg, zijde) + s.betonGeg.beugelDiameter + 0.5 * phi;
-    const double x0 = Xmin(*s.doorsnede) + c, breedte = std::max(0.0, s.breedte - 2.0 * c);
+    const std::vector<double> plaats = StaafPlaatsenOverBreedte(s, zijde, phi, n);
     const KpbetBetonStaal& staal = s.doorsnede->brand.aan ? s.doorsnede->brand.staalLangs : s.doorsnede->staalLangs;
     for (int i = 0; i < n; ++i) {
         KpbetLangsWap w;
-        const double xi = n > 1 ? x0 + breedte * i / (n - 1) : x0 + 0.5 * breedte;
+        const double xi = plaats[static_cast<std::size_t>(i)];
         if (KPBET_SetLangsWapItem(&w, xi, y, phi, 1, 2, &staal, 1.0, 1.0, i == 0 || i == n - 1 ? 1 : 0, zijde, 0.0, 0,
                                   0.0, 0.0, 0) == 1)
             uit.push_back(w);

@@ -221,10 +221,12 @@ std::vector<DoorbuigingVeld> DoorbuigingVeldIndeling(KpModel& m, const BetonBalk
                           (v + 1 == grenzen.size() && steun.back().x < d.lengte - 1.0);
         if (vrij) {
             veld.status = -1;
-            veld.tekst = "cantilever: deflection not determined";
+            veld.reden = MaakReden(kOpmDoorbuigingUitkraging, kRedenBalk, BetonGevolg::NietGetoetst, veld.start);
+            veld.reden.waarde = veld.veld;
         } else if (veld.eind - veld.start < 1.0) {
             veld.status = -1;
-            veld.tekst = "span shorter than 1 mm";
+            veld.reden = MaakReden(kOpmDoorbuigingKortVeld, kRedenBalk, BetonGevolg::NietGetoetst, veld.start);
+            veld.reden.waarde = veld.veld;
         }
         velden.push_back(std::move(veld));
     }
@@ -249,10 +251,24 @@ double BetonKruipCoefficient(const KpModel& m, const WalgStrook& s) {
     const double h0 = s.breedte * s.hoogte / (s.breedte + s.hoogte);  // 2 A_c / u
     // the cement class as the design creates the concrete (1 S, 2 N, 3 R)
     const int cement = std::clamp(s.betonGeg.cementElement, 1, 3);
+    // the deflection asks for the coefficient at every point along a beam, mostly of one strip: the last answer
+    // is kept with what it was worked out from
+    struct Laatste {
+        double fck = 0, h0 = 0, RH = 0;
+        int t0 = 0, cement = 0;
+        bool gezet = false;
+        double phi = 0;
+    };
+    thread_local Laatste laatste;
+    if (laatste.gezet && laatste.fck == b.fck && laatste.h0 == h0 && laatste.RH == RH && laatste.t0 == t0 &&
+        laatste.cement == cement)
+        return laatste.phi;
     KpbetKruipRecord rec;
     // phi(inf, t0) = phi_0: beta_c of (B.7) tends to 1
     EN2_P11_Bijlage_B1_tbv_3_1_4_h4(b.fck, h0, RH, t0, cement, 1e9, &rec);
-    return std::isfinite(rec.phi_0) && rec.phi_0 > 0.0 ? rec.phi_0 : 0.0;
+    const double phi = std::isfinite(rec.phi_0) && rec.phi_0 > 0.0 ? rec.phi_0 : 0.0;
+    laatste = Laatste{b.fck, h0, RH, t0, cement, true, phi};
+    return phi;
 }
 
 std::vector<BalkSteunpunt> BalkSteunpunten(KpModel& m, int balk) {
@@ -283,12 +299,12 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
     DoorbuigingResultaat uit;
     uit.combinatieType = type;
     if (d.resultaat[0].status.status < 0 || d.resultaat[0].items.empty()) {
-        uit.tekst = "no reinforcement designed";
+        uit.reden = MaakReden(kOpmDoorbuigingGeenWapening, kRedenBalk, BetonGevolg::NietGetoetst);
         return uit;
     }
     WapResultaatSet lijn;
     if (rm == nullptr || type <= 0 || !LeesOmhullendeLangsBalk(*rm, d.balkIndex, type, 1, lijn)) {
-        uit.tekst = "no results of a serviceability combination";
+        uit.reden = MaakReden(kOpmDoorbuigingGeenResultaten, kRedenBalk, BetonGevolg::NietGetoetst);
         return uit;
     }
     kprek::RekContext ctx;

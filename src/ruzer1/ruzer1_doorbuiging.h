@@ -70,8 +70,8 @@ struct DoorbuigingPunt {
 struct DoorbuigingVeld {
     int veld = 0;                            // 1-based
     double start = 0, eind = 0;              // mm
-    int status = 0;                          // 1 computed, -1 not (see tekst)
-    std::string tekst;
+    int status = 0;                          // 1 computed, -1 not (see reden)
+    BetonReden reden;                        // why not: a cantilever, a span shorter than 1 mm
     std::vector<DoorbuigingPunt> punten;     // the report's points (tenths of the span)
     // The deflection line with the cracked stiffness at equal steps from start to end, short and long term
     // (the latter empty without creep) [mm].
@@ -87,8 +87,8 @@ struct DoorbuigingVeld {
     int kombinatie = 0;                      // the governing combination of the cracked model (1-based), 0 none
 };
 struct DoorbuigingResultaat {
-    int status = 0;                          // 1 computed, 0 not (see tekst)
-    std::string tekst;
+    int status = 0;                          // 1 computed, 0 not (see reden)
+    BetonReden reden;                        // why not: no bars designed, no serviceability results
     int combinatieType = 0;                  // 3 quasi-permanent, else 2 characteristic or 8 frequent
     // The moment lines come from the analysis with cracked stiffness (ruzer1_scheurmodel.h) when it could be
     // built, else from the uncracked analysis; the largest number of solutions of its combinations and 13001

@@ -2,6 +2,7 @@
 #include "ruzer1_run.h"
 #include "ruzer1_scheurmodel.h"
 #include "KpBetonInvoerControle.h"
+#include "KpMinDekking.h"
 #include "ruzer1_vwap.h"
 
 #include "ruzer1_aansluitvlak.h"
@@ -362,9 +363,21 @@ void BeoordeelZone(const BetonBalkData& d, DwkZone& z) {
     const double x = z.referentie;
     const bool vloer = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT;
     auto voeg = [&](int nummer, int soort, BetonGevolg g) { z.uitslag.Voeg(MaakReden(nummer, soort, g, x)); };
-    if ((z.status & 0x7) == 0x7) voeg(kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
-    else if (z.status > 0 && (z.status & 0x47))
-        voeg(z.soort == 0 ? kOpmVRdMax : kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+    // a zone of a beam with a torque envelope is of kind 1 also where it carries no torque
+    const bool torsie = z.soort == 1 && std::fabs(z.TEd) > 1e4;
+    if (z.status > 0 && (z.status & 0x47)) {
+        if ((z.status & 0x7) == 0x7 || torsie) voeg(kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+        // a shear zone says which limit: the struts (v_Ed above v_Rd,max) or the stirrups laid
+        if (!torsie && z.vEd > 1.005 * z.vRdmax) {
+            voeg(kOpmVRdMax, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+        } else if (!torsie) {
+            BetonReden r = MaakReden(kOpmBeugelsTekort, kRedenDwarskracht, BetonGevolg::VoldoetNiet, x);
+            r.waarde = z.hoh > 0.0 ? std::round(1000.0 * z.poten * KPBET_WapOpp(z.diameter) * (z.extra + 1) / z.hoh)
+                                   : 0.0;
+            r.grens = std::round(z.Asw);
+            z.uitslag.Voeg(r);
+        }
+    }
     if (z.status > 0 && (z.status & 0x80)) voeg(kOpmHohLangs, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
     if (z.status > 0 && (z.status & 0x100)) voeg(kOpmOpgebogen, kRedenDwarskracht, BetonGevolg::Opmerking);
     if (z.poten > 2 && z.Asw > 0 && !vloer) voeg(kOpmMeerDanTweeSneden, kRedenDwarskracht, BetonGevolg::Opmerking);
@@ -406,6 +419,28 @@ void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d) {
             r.argumenten.push_back({"$TEKST", f});
             items[i].uitslag.Voeg(r);
         }
+}
+
+void VoegDekkingRedenenToe(const KpModel& m, BetonBalkData& d) {
+    if (KPLIB_GetNormBeton() == 0) return;
+    std::vector<int> gezien;
+    for (const WalgStrook& s : d.stroken) {
+        if (!s.isBeton || s.doorsnedeNr < 0 || s.doorsnedeNr >= static_cast<int>(m.proj.doorsneden.size())) continue;
+        if (std::find(gezien.begin(), gezien.end(), s.doorsnedeNr) != gezien.end()) continue;
+        gezien.push_back(s.doorsnedeNr);
+        BetonGeg g = s.betonGeg;
+        for (int z : {0, 1}) {
+            if (!BetonGeg_BepaalMinimumDekking(m, m.proj.doorsneden[static_cast<std::size_t>(s.doorsnedeNr)], g, z))
+                continue;
+            const BetonZijdeGeg& f = g.Zijde(z);
+            if (!(f.minDekking > f.dekking + 1e-9)) continue;
+            BetonReden r = MaakReden(kOpmDekkingMinimum + z, kRedenBalk, BetonGevolg::VoldoetNiet);
+            r.argumenten.push_back({"$NR", std::to_string(s.doorsnedeNr + 1)});
+            r.waarde = f.dekking;
+            r.grens = f.minDekking;
+            VoegRedenToe(d.redenen, r);
+        }
+    }
 }
 
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
@@ -553,6 +588,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
                 // the prescribed ranges: laid out from this design, or kept and checked on an edited beam
                 VwapNaOntwerp(m, b, *d);
                 VoegControleRedenenToe(m, b, *d);
+                VoegDekkingRedenenToe(m, *d);
                 BeoordeelBetonBalk(*d, bu);
                 run.data[b] = std::move(d);
             } else {

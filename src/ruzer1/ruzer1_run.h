@@ -106,6 +106,9 @@ void BeoordeelBetonSituatie(BetonBalkData& d);
 // The findings of the check of the bars laid at each item (the prescribed-range check of the beam, `balk`
 // 0-based) as the item's reasons: each fails the item.
 void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d);
+// The covers of the beam's concrete sections against their minimum cover (4.4.1): a cover below it is a reason of
+// the beam that fails it (the input check reports it into the warnings list as well).
+void VoegDekkingRedenenToe(const KpModel& m, BetonBalkData& d);
 // The verdicts of a designed beam: of each item (its bending design, the bars laid), each stirrup zone and bar
 // group, and of the beam (the worst of them and of the beam's own reasons), with their reasons.
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit);

@@ -99,6 +99,7 @@ bool ScheurStijfheidModel::Bouw(const kprek::RekenModel& rm, const std::vector<c
     balkStaven_.clear();
     combinaties_.clear();
     tekst_.clear();
+    code_ = 0;
     KopieerRekenModelTabellen(rm, model_);
     kprek::RekenModel& m = model_;
     kprek::RekVulEersteDelen(m);
@@ -175,8 +176,9 @@ bool ScheurStijfheidModel::Bouw(const kprek::RekenModel& rm, const std::vector<c
             int rc = an.analyseer();
             if (rc == kprek::REK_OK) rc = an.berekenGeval(g);
             if (rc != kprek::REK_OK) {
-                tekst_ = ctx.meldingen.empty() ? "the cracked model could not be solved (code " + std::to_string(rc) + ")"
-                                               : ctx.meldingen.back().tekst;
+                // the analysis says why in its own words; else the code of its failure
+                code_ = rc;
+                tekst_ = ctx.meldingen.empty() ? std::string() : ctx.meldingen.back().tekst;
                 return false;
             }
             uit.iteraties = n + 1;
@@ -253,15 +255,20 @@ bool ScheurStijfheidModel::Moment(int balk, std::size_t c, double x, double& M) 
     return false;
 }
 
-namespace {
-
-}  // namespace
+std::string ScheurModelFoutTekst(const ScheurStijfheidModel& sm, int norm) {
+    if (!sm.Tekst().empty()) return sm.Tekst();
+    BetonReden r = MaakReden(kOpmScheurModelFout, kRedenBalk, BetonGevolg::Opmerking);
+    r.waarde = sm.Code();
+    return BetonRedenTekst(r, norm);
+}
 
 std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
                                                             const BetonBalkData& d, int type, std::string* tekst,
                                                             bool langeDuur) {
     if (rm == nullptr || type <= 0) {
-        if (tekst) *tekst = "no results of a serviceability combination";
+        if (tekst)
+            *tekst = BetonRedenTekst(MaakReden(kOpmDoorbuigingGeenResultaten, kRedenBalk, BetonGevolg::NietGetoetst),
+                                     m.g_AlgGeg.Standard);
         return nullptr;
     }
     ScheurModelGeheugen& g = BetonRunOfLeeg(m).scheur;
@@ -284,7 +291,7 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
             return s ? BetonKruipCoefficient(m, *s) : 0.0;
         };
     if (!model->Bouw(*rm, balken, type, inst)) {
-        if (tekst) *tekst = model->Tekst();
+        if (tekst) *tekst = ScheurModelFoutTekst(*model, m.g_AlgGeg.Standard);
         return nullptr;
     }
     c.model = model;

@@ -73,7 +73,9 @@ public:
     bool Moment(int balk, std::size_t c, double x, double& M) const;
     const std::vector<ScheurCombinatie>& Combinaties() const { return combinaties_; }
     bool HeeftBalk(int balk) const { return balkStaven_.count(balk) != 0; }
+    // Why it could not be solved: the analysis's message (empty without one) and its failure code.
     const std::string& Tekst() const { return tekst_; }
+    int Code() const { return code_; }
     const kprek::RekenModel& Model() const { return model_; }
 
 private:
@@ -81,7 +83,12 @@ private:
     std::map<int, std::vector<int>> balkStaven_;   // beam -> its bars (0-based rows)
     std::vector<ScheurCombinatie> combinaties_;
     std::string tekst_;
+    int code_ = 0;
 };
+
+// Why the model could not be solved, in the words of the concrete remarks under the norm (the analysis's own
+// message when it gave one).
+std::string ScheurModelFoutTekst(const ScheurStijfheidModel& sm, int norm);
 
 // A copy of the element tables, load cases and combinations of an analysis model (no results).
 void KopieerRekenModelTabellen(const kprek::RekenModel& bron, kprek::RekenModel& doel);

@@ -93,6 +93,13 @@ enum BetonRedenNummer : int32_t {
     kOpmControleStaven = 141,       // the check of the bars laid at an item fails ($TEKST its finding)
     kOpmOnhoudbareKrachten = 142,   // the internal forces are not finite or beyond any beam ($TEKST which; $MIN)
     kOpmTeSmal = 143,               // the bars of the required area ($VAL mm2) do not fit in two layers
+    kOpmDoorbuigingGeenWapening = 144,   // the deflection needs designed bars
+    kOpmDoorbuigingGeenResultaten = 145, // no results of a serviceability combination for the deflection
+    kOpmDoorbuigingUitkraging = 146,     // span $VAL is a cantilever: its deflection is not determined
+    kOpmDoorbuigingKortVeld = 147,       // span $VAL is shorter than 1 mm
+    kOpmScheurModelFout = 148,           // the analysis with cracked stiffness could not be solved (code $VAL)
+    kOpmBeugelsTekort = 149,             // the stirrups laid ($VAL mm2/m) stay below the required area ($MIN)
+    kOpmDekkingMinimum = 150,            // the bottom cover of $NR ($VAL) is below its minimum ($MIN); +1 top
 };
 
 // What a reason means for its thing.

@@ -1,6 +1,7 @@
 // Prescribed reinforcement of a concrete beam: mode state, layout from the design, bars of the items, section
 // check, position table and quantities.
 #include "ruzer1_vwap.h"
+#include "ruzer1_brand.h"
 #include "ruzer1_vwaplijnen.h"
 #include "ruzer1_vwapgebruik.h"
 
@@ -304,37 +305,95 @@ std::string VwapNietGetoondTekst(int n) {
 }
 
 namespace {
-// The bars of a side of an item as bar records of the section (layer positions of the stretch).
+// The bars of a side of an item as bar records of the section (layer positions of the stretch). In fire every bar
+// is a record of its own at its place across the width, its temperature taken there: the basic bars at the
+// corners and inwards, the additional bars in the middle places (bundled bars counted as single bars).
 void VoegStavenToe(const WalgStrook& s, const BetonBalkData& d, KpbetDoorsnede* ds, const VwapItemStaven& st, int zijde,
-                   std::vector<KpbetLangsWap>& lijst) {
+                   std::vector<KpbetLangsWap>& lijst, bool brand = false) {
+    const KpbetBetonStaal* staal = brand && ds->brand.aan ? &ds->brand.staalLangs : &ds->staalLangs;
     for (int l = zijde; l < 4; l += 2) {
+        const double y = WalgLaagPositieMetDekking(s, l, d.rekenType);
+        if (!brand) {
+            auto voeg = [&](const VwapSlot& k) {
+                if (k.aantal <= kEps || k.diameter <= 0.0) return;
+                const int n = std::max(1, static_cast<int>(std::ceil(k.aantal - 1e-9)));
+                KpbetLangsWap w;
+                KPBET_SetLangsWapItem(&w, 0.0, y, k.diameter, n, 2, staal, k.aantal / n, 1.0, 0, l, 0.0, 0, 0.0, 0.0, 0);
+                lijst.push_back(w);
+            };
+            for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) voeg(k);
+            for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) voeg(k);
+            continue;
+        }
+        struct Staaf {
+            double diameter, fOpp;
+        };
+        std::vector<Staaf> staven;  // basic bars first
+        double dikst = 0.0;
         auto voeg = [&](const VwapSlot& k) {
             if (k.aantal <= kEps || k.diameter <= 0.0) return;
             const int n = std::max(1, static_cast<int>(std::ceil(k.aantal - 1e-9)));
-            KpbetLangsWap w;
-            KPBET_SetLangsWapItem(&w, 0.0, WalgLaagPositieMetDekking(s, l, d.rekenType), k.diameter, n, 2, &ds->staalLangs,
-                                  k.aantal / n, 1.0, 0, l, 0.0, 0, 0.0, 0.0, 0);
-            lijst.push_back(w);
+            for (int i = 0; i < n; ++i) staven.push_back({k.diameter, k.aantal / n});
+            dikst = std::max(dikst, k.diameter);
         };
         for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) voeg(k);
         for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) voeg(k);
+        const int n = static_cast<int>(staven.size());
+        const std::vector<double> plaats = StaafPlaatsenOverBreedte(s, zijde, dikst, n);
+        for (int i = 0; i < n; ++i) {
+            // the places from the outside in: 0, n-1, 1, n-2, ...
+            const int p = i % 2 == 0 ? i / 2 : n - 1 - i / 2;
+            KpbetLangsWap w;
+            KPBET_SetLangsWapItem(&w, plaats[static_cast<std::size_t>(p)], y, staven[static_cast<std::size_t>(i)].diameter,
+                                  1, 2, staal, staven[static_cast<std::size_t>(i)].fOpp, 1.0, p == 0 || p == n - 1 ? 1 : 0,
+                                  l, 0.0, 0, 0.0, 0.0, 0);
+            lijst.push_back(w);
+        }
     }
 }
 }  // namespace
 
+std::vector<KpbetLangsWap> VwapStaafRecords(const WalgStrook& s, const BetonBalkData& d, const VwapItemStaven& st,
+                                            bool brand) {
+    std::vector<KpbetLangsWap> lijst;
+    if (!s.doorsnede) return lijst;
+    VoegStavenToe(s, d, s.doorsnede.get(), st, 0, lijst, brand);
+    VoegStavenToe(s, d, s.doorsnede.get(), st, 1, lijst, brand);
+    return lijst;
+}
+
+VwapBrandSectie::VwapBrandSectie(WalgStrook& s, bool brand) {
+    KpbetDoorsnede* ds = s.doorsnede.get();
+    if (!brand || ds == nullptr) return;
+    if (KPBET_IsBrandToegestaan(ds) != 1) return;
+    if (!ds->brand.aan) {
+        KPBET_Set_RekenMetBrand(ds, 1);
+        ds_ = ds;
+    }
+    aan_ = ds->brand.aan;
+}
+
+VwapBrandSectie::~VwapBrandSectie() {
+    if (ds_ != nullptr) KPBET_Set_RekenMetBrand(ds_, 0);
+}
+
 bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit,
-                           bool registreer) {
+                           bool registreer, bool brand) {
     const double x = VwapItemPositie(it);
     WalgStrook* s = ZoekWapBereikNode(d, x);
     if (s == nullptr || !s->doorsnede || !s->isBeton) return false;
     KpbetDoorsnede* ds = s->doorsnede.get();
+    // in fire the section as the fire leaves it, its bars at their temperatures; a section with no fire design
+    // has nothing to show in fire
+    const VwapBrandSectie inBrand(*s, brand);
+    if (brand && !inBrand.Aan()) return false;
     const int zijde = it.Zijde(), druk = 1 - zijde;
     VwapItemStaven st;
     VwapItemWapening(d, t, it, 1, st);
     VwapItemWapening(d, t, it, 0, st);
     std::vector<KpbetLangsWap> lijst;
-    VoegStavenToe(*s, d, ds, st, zijde, lijst);
-    VoegStavenToe(*s, d, ds, st, druk, lijst);
+    VoegStavenToe(*s, d, ds, st, zijde, lijst, brand);
+    VoegStavenToe(*s, d, ds, st, druk, lijst, brand);
 
     VwapControle c;
     c.Md = it.mMaatgevend;

@@ -99,8 +99,30 @@ struct VwapControle {
 // zone, minimum and compression reinforcement, clear distance per layer. False when the section cannot be set
 // up at the position (nothing written then). With `registreer` the section with its bars becomes the one the
 // cross-section verification shows (ruzer1_verificatie.h).
+// With `brand` the section is checked in fire (the moment it resists with its bars at their temperatures, each
+// bar at its place across the width); false then when the section has no fire design.
 bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit,
-                           bool registreer = false);
+                           bool registreer = false, bool brand = false);
+
+// The bars of both faces as bar records of the stretch's section (bottom face first); with `brand` each bar a
+// record at its place across the width (as the check in fire takes them).
+std::vector<KpbetLangsWap> VwapStaafRecords(const WalgStrook& s, const BetonBalkData& d, const VwapItemStaven& st,
+                                            bool brand);
+
+// Puts a stretch's section in fire for its lifetime (with `brand`, when the section can be designed in fire and
+// is not in fire already) and back afterwards.
+class VwapBrandSectie {
+public:
+    VwapBrandSectie(WalgStrook& s, bool brand);
+    ~VwapBrandSectie();
+    VwapBrandSectie(const VwapBrandSectie&) = delete;
+    VwapBrandSectie& operator=(const VwapBrandSectie&) = delete;
+    bool Aan() const { return aan_; }
+
+private:
+    KpbetDoorsnede* ds_ = nullptr;  // switched on here: switched off at the end
+    bool aan_ = false;
+};
 
 // The provided reinforcement at a check point x [mm] of side `zijde` (0 bottom, 1 top), in the item `it` that
 // holds it: the bars of the ranges effective at x, the resisting moment of the section with them for a moment

@@ -101,7 +101,7 @@ std::unique_ptr<ScheurStijfheidModel> VwapScheurModel(KpModel& m, const kprek::R
     };
     auto sm = std::make_unique<ScheurStijfheidModel>();
     if (!sm->Bouw(rm, balken, type, inst)) {
-        tekst = sm->Tekst();
+        tekst = ScheurModelFoutTekst(*sm, m.g_AlgGeg.Standard);
         return nullptr;
     }
     return sm;
@@ -168,7 +168,7 @@ VwapDoorbuiging VulDoorbuiging(KpModel& m, kprek::RekenModel& rm, const BetonBal
         v.start = indeling.start;
         v.eind = indeling.eind;
         v.status = indeling.status == 0 ? 1 : indeling.status;
-        v.tekst = indeling.tekst;
+        if (indeling.reden.nummer != 0) v.tekst = BetonRedenTekst(indeling.reden, m.g_AlgGeg.Standard);
         if (v.status == 1) {
             v.grens = VwapDoorbuigingGrens(m, wmax, v.eind - v.start);
             std::vector<double> w, w1;

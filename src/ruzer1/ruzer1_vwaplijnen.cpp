@@ -319,7 +319,7 @@ bool VwapMomentOmhullende(kprek::RekenModel& rm, const BetonBalkData& d, int bal
     return true;
 }
 
-double VwapMRdOpPositie(BetonBalkData& d, const VwapBereikTabel& t, double x, int zijde) {
+double VwapMRdOpPositie(BetonBalkData& d, const VwapBereikTabel& t, double x, int zijde, bool brand) {
     const auto& items = d.resultaat[0].items;
     if (items.empty()) return 0.0;
     const WapItem* bron = &items.front();
@@ -338,11 +338,11 @@ double VwapMRdOpPositie(BetonBalkData& d, const VwapBereikTabel& t, double x, in
     it.mMaatgevend = zijde == 1 ? 2.0 : -2.0;
     it.As = {0.0, 0.0};
     VwapControle c;
-    if (!VwapControleerPositie(d, t, it, c)) return 0.0;
+    if (!VwapControleerPositie(d, t, it, c, false, brand)) return 0.0;
     return zijde == 1 ? c.Mu : -c.Mu;
 }
 
-std::vector<VerloopPunt> VwapAanwezigLijn(BetonBalkData& d, const VwapBereikTabel& t, int zijde) {
+std::vector<VerloopPunt> VwapAanwezigLijn(BetonBalkData& d, const VwapBereikTabel& t, int zijde, bool brand) {
     std::vector<double> grenzen{0.0, d.lengte};
     for (const WapItem& it : d.resultaat[0].items) {
         grenzen.push_back(it.xBegin);
@@ -363,7 +363,7 @@ std::vector<VerloopPunt> VwapAanwezigLijn(BetonBalkData& d, const VwapBereikTabe
     std::vector<VerloopPunt> lijn(x.size());
     for (std::size_t k = 0; k < x.size(); ++k) lijn[k].x = x[k] / 1000.0;
     for (std::size_t k = 0; k + 1 < x.size(); ++k) {
-        const double M = VwapMRdOpPositie(d, t, 0.5 * (x[k] + x[k + 1]), zijde) / 1e6;
+        const double M = VwapMRdOpPositie(d, t, 0.5 * (x[k] + x[k + 1]), zijde, brand) / 1e6;
         lijn[k].rechts = M;
         lijn[k + 1].links = M;
     }
@@ -395,7 +395,7 @@ const VwapLijnen* VwapBerekenBeideZijden(KpModel& m, int balk, int momType) {
                                         momType == 9 || momType == 10 ? VwapDoorbuigingCombType(m, momType == 10) : 0);
     for (int z = 0; z < 2; ++z) {
         auto& aanwezig = l.aanwezig[static_cast<std::size_t>(z)];
-        aanwezig = VwapAanwezigLijn(*d, t, z);
+        aanwezig = VwapAanwezigLijn(*d, t, z, momType == 8);
         // only the strength line is a check of the bars
         if (momType != 1) continue;
         for (const MomentPunt& p : l.omhullende[static_cast<std::size_t>(z)]) {

@@ -60,11 +60,13 @@ bool VwapDwarskrachtOmhullende(kprek::RekenModel& rm, const BetonBalkData& d, in
                                std::array<MomentTabel, 2>& uit);
 
 // The resisting moment (Nmm, with the sign of side `zijde`) of the section at x (mm) with the bars the ranges
-// give it there (both faces); 0 without a concrete section at x.
-double VwapMRdOpPositie(BetonBalkData& d, const VwapBereikTabel& t, double x, int zijde);
+// give it there (both faces); 0 without a concrete section at x. With `brand` in fire (0 where the section has
+// no fire design).
+double VwapMRdOpPositie(BetonBalkData& d, const VwapBereikTabel& t, double x, int zijde, bool brand = false);
 // The provided line of a side: at every border where the bars change (the ranges' effective ends, the items'
-// borders, the beam ends) a point {x m, value before, value after} in kNm.
-std::vector<VerloopPunt> VwapAanwezigLijn(BetonBalkData& d, const VwapBereikTabel& t, int zijde);
+// borders, the beam ends) a point {x m, value before, value after} in kNm; with `brand` the moments in fire (the
+// fire tab's line).
+std::vector<VerloopPunt> VwapAanwezigLijn(BetonBalkData& d, const VwapBereikTabel& t, int zijde, bool brand = false);
 // The provided value at x (m): on the segment that holds x, the larger in magnitude of its start's after-value
 // and its end's before-value; 0 outside the line.
 double VwapMarkeringWaarde(const std::vector<VerloopPunt>& lijn, double x);

@@ -7,6 +7,7 @@
 #include "KpRekenen.h"
 #include "KpVwapBereik.h"
 #include "kpbet_buiging.h"
+#include "kpbet_doorsnede.h"
 #include "ruzer1_doorbuiging.h"
 #include "ruzer1_run.h"
 #include "ruzer1_verificatie.h"
@@ -114,10 +115,23 @@ bool VwapSpionWaarden(KpModel& m, int balk, double positie, VwapSpionUitvoer& ui
     std::array<double, 2> M{};
     if (!EnvelopMomenten(*rm, *d, balk, type, x, M)) return false;
 
+    // in fire the section as the fire leaves it; the layers take the temperatures of the provided bars at their
+    // places across the width (the section without a fire design shows nothing in fire)
+    const bool brand = momType == 8;
+    const VwapBrandSectie inBrand(*s, brand);
+    if (brand && !inBrand.Aan()) return false;
+    const double yBoven = WalgLaagPositieMetDekking(*s, 1, d->rekenType);
+    const double yOnder = WalgLaagPositieMetDekking(*s, 0, d->rekenType);
+    if (brand) {
+        const std::vector<KpbetLangsWap> lijst = VwapStaafRecords(*s, *d, st, true);
+        KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+        KPBET_Bepaal_Temperatuur_Wapening(ds, yOnder);
+        KPBET_Bepaal_Temperatuur_Wapening(ds, yBoven);
+    }
+
     // the design of the section for each side's moment (no bars of an item: the required area alone)
     KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
-    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(*s, 1, d->rekenType),
-                                     WalgLaagPositieMetDekking(*s, 0, d->rekenType));
+    KPBET_Set_Drsn_Pos_LangsWapening(ds, yBoven, yOnder);
     KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
     bool ontworpen = true;
     for (int z = 0; z < 2; ++z) {
@@ -140,13 +154,14 @@ bool VwapSpionWaarden(KpModel& m, int balk, double positie, VwapSpionUitvoer& ui
     // the moment the provided bars resist, in the direction that stretches the side
     for (int z = 0; z < 2; ++z)
         if (uit.aanwezig[static_cast<std::size_t>(z)] > 0.0)
-            uit.Mrd[static_cast<std::size_t>(z)] = std::fabs(VwapMRdOpPositie(*d, t, x, z)) / 1e6;
+            uit.Mrd[static_cast<std::size_t>(z)] = std::fabs(VwapMRdOpPositie(*d, t, x, z, brand)) / 1e6;
 
     if (metDoorsnede) {
         // the section with the bars of both faces becomes the one the cross-section verification shows, with the
         // face of the larger design moment in tension
         std::vector<KpbetLangsWap> lijst;
-        for (int l = 0; l < 4; ++l) {
+        if (brand) lijst = VwapStaafRecords(*s, *d, st, true);
+        for (int l = 0; l < 4 && !brand; ++l) {
             const double y = WalgLaagPositieMetDekking(*s, l, d->rekenType);
             const auto voeg = [&](const VwapSlot& k) {
                 if (k.aantal <= 1e-9 || k.diameter <= 0.0) return;

@@ -146,16 +146,28 @@ TEST_F(AlgGegDialoog, AccidentalFixityReachesTheBeams) {
     EXPECT_EQ(Meldingen("Toevallige inklemmingen"), 2);
 }
 
+// A new norm: the libraries follow it. The warning that the existing data were adapted comes only when there were
+// data (here a material); the norm chosen for a new, empty project says nothing.
 TEST_F(AlgGegDialoog, ANewNormMakesTheLibrariesFollowAndWarns) {
-    AlgGegWerk w = AlgGeg_Open(g_Model);
-    AlgGeg_KiesNorm(w, 4);
-    w.generatie = 0;
     int gevolgd = -1;
     AlgGegOkHaken h;
     h.normBibliothekenVolgen = [&gevolgd](int norm) {
         gevolgd = norm;
         return true;
     };
+    AlgGegWerk leeg = AlgGeg_Open(g_Model);
+    AlgGeg_KiesNorm(leeg, 1);
+    leeg.generatie = 0;
+    EXPECT_EQ(AlgGeg_Ok(leeg, g_Model, h), 1);
+    EXPECT_EQ(gevolgd, 1);
+    EXPECT_EQ(Meldingen("Waarschuwing"), 0) << "nothing to adapt";
+    Materiaal r{};
+    KpZetTekst(r.Description, "S235");
+    r.MaterialType = 1;
+    KpTabelVoegToe(KpModel_Materialen(g_Model), &r);
+    AlgGegWerk w = AlgGeg_Open(g_Model);
+    AlgGeg_KiesNorm(w, 4);
+    w.generatie = 0;
     EXPECT_EQ(AlgGeg_Ok(w, g_Model, h), 1);
     EXPECT_EQ(gevolgd, 4);
     EXPECT_EQ(g_Model.g_AlgGeg.Standard, 4);

@@ -12,11 +12,13 @@
 #include "dazar_fig.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
+#include "kplib_settings.h"
 #include "ruzer1_dwarskracht.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -857,4 +859,124 @@ TEST_F(KpRapportBetonTest, DwarskrachtDetailPagina)
     const std::vector<std::string> geen = Beton_DwarskrachtDetailRegels(g_Model, 5, 1.0, "Balk 6");
     ASSERT_EQ(geen.size(), 2u);
     EXPECT_EQ(geen[1], "Dwarskrachtwapening is niet berekend/voorzien.");
+}
+
+// What the design knows reaches the report in Dutch: the reason a deflection was not determined, and which limit a
+// stirrup zone fails (the struts or the stirrups laid), in the remark column and in the list under the table.
+// Hand values (300 x 600, d = 600 - 30 - 8 - 10 = 552, z = 0.9 d = 496.8 mm, f_ywd = 434.8, cot theta 2.5):
+// - q = 80 kN/m on two spans of 7 m: V_Ed = 1.25 x 80 x 7 / 2 = 349.8 kN at the inner support needs
+//   A_sw/s = 349.8e3 / (496.8 x 434.8 x 2.5) = 0.648 mm2/mm; with the diameter 8 alone and the spacing 300 alone
+//   the stirrups give 2 x 50.27 / 300 = 0.335 mm2/mm (335 mm2/m); v_Ed = 349.8e3 / (300 x 496.8) = 2.35 N/mm2 stays
+//   below v_Rd,max = 0.6 (1 - 30/250) x 20 / (2.5 + 0.4) = 3.64 N/mm2: the stirrups fall short, not the struts.
+// - q = 700 kN/m on two spans of 3 m: V_Ed = 1.25 x 700 x 3 / 2 = 1312.5 kN, at d from the support still
+//   1312.5 - 700 x 0.552 = 926 kN, v_Ed = 6.21 N/mm2 above v_Rd,max at cot theta 1: 0.528 x 20 / 2 = 5.28 N/mm2.
+TEST_F(KpRapportBetonTest, DeRedenenVanHetOntwerpInHetRapport)
+{
+    const std::string diameters = GetAlgInstStr("beton", "std_diam_BglDiam", "");
+    const struct Geval {
+        const char* naam;
+        int velden;
+        double veld, q;
+        const char* reeks;      // stirrup spacings
+        const char* beugels;    // stirrup diameters of the settings
+        std::initializer_list<int> typen;  // serviceability combinations
+        std::initializer_list<int> schakelaars;
+        std::vector<std::string> verwacht;
+        const char* rij;        // the stirrup row of the zone at the inner support ("" none)
+        const char* opmerking;  // and its remark column
+        bool uitkraging = false;  // without the last support: the second span is a cantilever
+        double dekkingOnder = 30;  // mm
+    } gevallen[] = {
+        {"geen bruikbaarheidscombinatie", 2, 7.0, 40.0, "300", "", {}, {kBetonHoofdwapening, kBetonStijfheden, kBetonToetsDoorbuiging},
+         {"Doorbuiging niet bepaald",
+          "Probleem : [145] De doorbuiging is niet bepaald: er zijn geen resultaten van een karakteristieke"},
+         "", ""},
+        {"beugels te weinig", 2, 7.0, 80.0, "300", "8", {3}, {kBetonDwarskracht},
+         {"[149] De beugels geven 335 mm2/m, de dwarskracht vraagt 648 mm2/m",
+          "[149] De beugels geven 335 mm2/m, de dwarskracht vraagt 388 mm2/m"},
+         "S2-2300", "  1438 149"},
+        {"drukdiagonaal", 2, 3.0, 700.0, "300;250;200;150;125;100;75;50", "", {3}, {kBetonDwarskracht},
+         {"[3] 6.2.3 (3) VEd is groter dan VRd;max"}, "S2-600", " 3 Voldoet niet!"},
+        {"uitkraging", 2, 7.0, 10.0, "300;250;200;150;125;100;75;50", "", {3},
+         {kBetonHoofdwapening, kBetonStijfheden, kBetonToetsDoorbuiging},
+         {"[146] Veld 2 is een uitkraging: de doorbuiging is niet bepaald."}, "", "", true},
+        // a bottom cover of 10 mm lies below any minimum cover (c_min >= 10 mm + the bond of the stirrup)
+        {"dekking", 2, 7.0, 40.0, "300;250;200;150;125;100;75;50", "", {3}, {kBetonHoofdwapening},
+         {"[150] De dekking aan de onderzijde van doorsnede 1 (10 mm) is kleiner dan de minimale dekking (",
+          "Oordeel Balk 1: voldoet niet"},
+         "", "", false, 10},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        SetAlgInstStr("beton", "std_diam_BglDiam", g.beugels);
+        ruzer1test::BouwBetonBalken(g_Model, 1, g.velden, g.veld, g.q);
+        if (g.uitkraging)
+            --KpModel_Steunpunten(g_Model)->count;
+        for (int type : g.typen) {
+            LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+            c.Type = type;
+            KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+        }
+        ruzer1::BetonGeg b = ruzer1test::TestBetonGeg();
+        b.beugelAfstanden = g.reeks;
+        b.onder.dekking = g.dekkingOnder;
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(b)};
+        ruzer1::BetonResultaten_Wis();
+        ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+        const std::string t = Hoofdstuk(Met(g.schakelaars));
+        for (const std::string& v : g.verwacht)
+            EXPECT_NE(t.find(v), std::string::npos) << v << "\n" << t;
+        if (*g.rij != '\0') {
+            // the zone at the inner support carries the remark in its last column
+            std::istringstream in(t);
+            std::string regel, gevonden;
+            while (std::getline(in, regel))
+                if (regel.find(g.rij) != std::string::npos && regel.find("\xC3\x98") != std::string::npos)
+                    gevonden = regel;
+            EXPECT_NE(gevonden.find(g.opmerking), std::string::npos) << g.opmerking << "\n" << t;
+        }
+        // no reason in English
+        for (const char* engels : {"no results", "cantilever", "shorter than", "could not", "not designed", "designed"})
+            EXPECT_EQ(t.find(engels), std::string::npos) << engels << "\n" << t;
+        ruzer1::BetonResultaten_Wis();
+        g_Model.VrijAlles();
+    }
+    SetAlgInstStr("beton", "std_diam_BglDiam", diameters.c_str());
+}
+
+// One span of 6 m, 300 x 500, q = 30 kN/m designed in bar diameters, the engineer's range "a" of 1 x 20 over the
+// whole bottom: the design lays three bottom groups of 1 x 20 of different lengths, each within range "a" (all
+// three were marked "a"). The range names the one closest to its ends; the other bars get marks of their own.
+TEST_F(KpRapportBetonTest, TweeVerschillendeStavenNooitHetzelfdeMerk)
+{
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 30.0, 1, false, 0.5);
+    ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);
+    g.rekenType = 1;
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    VwapBereikTabel t;
+    t.r = {ruzer1test::TestBereik(0, 0, 1, 20, 0, 6000)};
+    Balk& b = *GetBalk(g_Model, 0);
+    b.rec.PrescribedReinforcementPresent = 1;
+    ASSERT_TRUE(VwapTabel_Schrijf(b, t));
+    ruzer1::BetonResultaten_Wis();
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    const std::string tekst = Hoofdstuk(Met({kBetonVerloop}));
+    // the rows of the course: mark -> the rest of the row
+    std::map<std::string, std::vector<std::string>> rijen;
+    int heleLengte = 0;  // bottom rows of 1 x 20: range "a" holds each of them
+    std::istringstream in(tekst.substr(tekst.find("Verloop hoofdwapening")));
+    std::string regel;
+    while (std::getline(in, regel)) {
+        if (regel.find("Onder") == std::string::npos && regel.find("Boven") == std::string::npos)
+            continue;
+        const std::string merk = regel.substr(0, regel.find(' '));
+        EXPECT_FALSE(merk.empty()) << regel;
+        rijen[merk].push_back(regel.substr(merk.size()));
+        if (regel.find("Onder  1\xC3\x98" "20") != std::string::npos)
+            ++heleLengte;
+    }
+    EXPECT_GE(heleLengte, 2) << tekst;
+    for (const auto& [merk, r] : rijen)
+        EXPECT_EQ(r.size(), 1u) << merk << "\n" << tekst;
+    EXPECT_EQ(rijen.count("a"), 1u) << tekst;
 }

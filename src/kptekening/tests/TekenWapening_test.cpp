@@ -260,10 +260,12 @@ TEST_F(WapeningsTekening, TheHandCaseIsDrawnTheSameEveryTimeAndReadByOutsideRead
     EXPECT_TRUE(heeft("2%%c16 lg=5800"));
     EXPECT_TRUE(heeft("4%%c20 lg=4600"));
     EXPECT_TRUE(heeft("3%%c16 lg=5800"));
-    // The one section: at its middle (7000) only the top bars of range a pass; one cross-section, one mark.
+    // The one section: at its middle (7000) only the top bars of range a pass; one cross-section. Its mark
+    // would stand at a fifth of the beam (2800), where only the 2 x 16 of the bottom pass: no mark names it
+    // there (it named the bars of 7000 before).
     auto maat = Teksten(e, t.lagen[kLaagMaatv].tekstLaag);
     EXPECT_NE(std::find(maat.begin(), maat.end(), "Doorsnede 1:300*600"), maat.end());
-    EXPECT_NE(std::find(maat.begin(), maat.end(), "1"), maat.end());
+    EXPECT_EQ(std::find(maat.begin(), maat.end(), "1"), maat.end());
     EXPECT_NE(std::find(maat.begin(), maat.end(), "4%%c20 a"), maat.end());
     // Four bars of 20 and, over the free height of 600 - 2 x 30 - 2 x 8 - 20 = 504 mm, one pair of side bars
     // of 8 (at most 300 apart), at 250 above the bottom layer.
@@ -288,6 +290,45 @@ TEST_F(WapeningsTekening, TheHandCaseIsDrawnTheSameEveryTimeAndReadByOutsideRead
             << uit;
         EXPECT_TRUE(fs::exists(pdf)) << uit;
     }
+}
+
+TEST_F(WapeningsTekening, ASectionMarkStandsWhereItsCrossSectionsBarsPass)
+{
+    // One span of 6 m with 3 x 20 at the bottom over the whole beam: the same bars pass at the middle (3000),
+    // where the cross-section is taken, and at a fifth (1200), where the mark stands; the mark's line runs across
+    // the beam at x = 1200 from the beam's start.
+    const fs::path p = map_ / "een_veld_voorgeschreven.lmw";
+    fs::copy_file(std::string(KP_BETON_DATA) + "/een_veld_voorgeschreven.lmw", p);
+    ASSERT_EQ(KpDocOpenen(p.string().c_str()), 1);
+    const TekenUitslag u = Teken();
+    ASSERT_EQ(u.code, 1) << u.melding;
+    const auto e = Entiteiten(dxftest::Lees(u.bestand));
+    const DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
+    const std::string laag = t.lagen[kLaagMaatv].tekstLaag;
+    const Entiteit* merk = nullptr;
+    for (const auto& x : e)
+        if (x.soort == "TEXT" && x.laag == laag && x.Tekst(1) == "1")
+            merk = &x;
+    ASSERT_NE(merk, nullptr);
+    const auto maat = Teksten(e, laag);
+    EXPECT_NE(std::find(maat.begin(), maat.end(), "3%%c20 a"), maat.end());
+    // the mark: its line across the beam and the base of its triangle at one x, a fifth of the beam from its start
+    // (the bars of the elevation run from the beam's start to its end)
+    double x = NAN;
+    for (const auto& s : e)
+        if (s.soort == "SOLID" && s.laag == laag)
+            x = s.Getal(10);
+    bool lijn = false;
+    for (const auto& l : e)
+        if (l.soort == "LINE" && l.laag == laag && std::fabs(l.Getal(10) - x) < 1e-6 && std::fabs(l.Getal(11) - x) < 1e-6)
+            lijn = true;
+    EXPECT_TRUE(lijn) << x;
+    // the beam is drawn from (scale x the block's x + the beam's start x) along x (it lies along x)
+    double x1, y1, x2, y2;
+    ASSERT_TRUE(Dxf_GetBalkEindpuntenMm(g_Model, 0, &x1, &y1, &x2, &y2));
+    ASSERT_NEAR(y2 - y1, 0.0, 1e-9);
+    const DxfTekenBlok& blok = t.blokken[2];
+    EXPECT_NEAR(x - (blok.Schaal * blok.Xpos + x1), (x2 - x1) / 5, 1e-6) << x;
 }
 
 TEST_F(WapeningsTekening, CrossSectionsAreDrawnAt1To20WhateverTheScale)

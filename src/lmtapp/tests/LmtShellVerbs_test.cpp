@@ -266,3 +266,48 @@ TEST_F(LmtShellVerbsTest, DrawingsAreWrittenAndOnlyAFailedDrawingEndsWithCodeOne
     }
     EXPECT_EQ(meldingen.size(), 0u);
 }
+
+namespace {
+TEST_F(LmtShellVerbsTest, ConcreteResultsGoToTheConcreteXmlFileBesideTheProject) {
+    std::vector<std::string> beton;
+    std::string fout;
+    d.schrijfBetonXml = [&](const std::string& pad) {
+        beton.push_back(pad);
+        return fout;
+    };
+    type = 1;
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/xmlbeton", project}, project));
+    LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 0);
+    ASSERT_EQ(beton.size(), 1u);
+    EXPECT_EQ(beton[0], KPLIB_GetShellVerbsProjectFile()->GetConcreteXmlFile());
+    EXPECT_NE(beton[0], project);
+    EXPECT_EQ(u.gemaakt, beton);
+    EXPECT_TRUE(meldingen.empty());
+    // a file that could not be written is said and ends with 1
+    fout = "schrijffout";
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 1);
+    EXPECT_TRUE(u.gemaakt.empty());
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].find("betonresultaten"), std::string::npos);
+    // one XML file for everything holds the model: the concrete results do not go into it
+    Wis();
+    meldingen.clear();
+    beton.clear();
+    fout.clear();
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/xmlmodel", "/xmlbeton", "/xml=" + (map / "alles.xml").string(), project},
+                                  project));
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_TRUE(beton.empty());
+    EXPECT_EQ(u.code, 1);
+    // alone in it they do
+    Wis();
+    meldingen.clear();
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/xmlbeton", "/xml=" + (map / "alles.xml").string(), project}, project));
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 0);
+    ASSERT_EQ(beton.size(), 1u);
+    EXPECT_EQ(beton[0], (map / "alles.xml").string());
+}
+}  // namespace

@@ -380,6 +380,15 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
                                                                                   : (fout.empty() ? "schrijffout" : fout);
     };
     d.schrijfStaalXml = [](const std::string& pad) { return KpStaalXmlSchrijven(g_Model, pad); };
+    d.schrijfBetonXml = [](const std::string& pad) -> std::string {
+        // the concrete results alone: the remarks of the input check and the results of the designed beams
+        KpXmlExportSelectie s;
+        s.mechanica = false;
+        s.wapening = true;
+        std::string fout;
+        return XmlExportBestandSchrijven(pad, g_Model, nullptr, s, &fout) ? std::string()
+                                                                          : (fout.empty() ? "schrijffout" : fout);
+    };
     d.drukRapport = [this, frame] {
         const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
         return RapportNaarPrinter(frame, !onbewaakt);

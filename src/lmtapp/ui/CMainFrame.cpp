@@ -427,12 +427,15 @@ void CMainFrame::RegistreerCommandos()
     profiel.gesloten = [] {
         ZetProfDlgSelectieRoute(nullptr);
         StopProfielToewijzing();
+        MaterialenTabel_Ververs();
     };
     profiel.standaardMaterialen = [](QWidget* ouder) { StandaardMaterialenDialoog(ouder); };
     profiel.kenToe = [](const std::string& lijst) { return KenProfielToeAanSelectie(g_Model, lijst); };
     profiel.herteken = [] {
         BetonDlg_ProfielGewijzigdVenster();
         HertekenGrafischeVensters();
+        // a section of another family may have added its material
+        MaterialenTabel_Ververs();
     };
     profiel.huidig = [](int nummer) { GrafHuidigeDoorsnede() = nummer; };
     profiel.wapening = [](QWidget* plaats, int index) -> QWidget* { return ToonBetonDlg(plaats, g_Model, index); };
@@ -1028,6 +1031,8 @@ void CMainFrame::NaProjectGeladen()
     SluitStaalInvoer(this);
     VwapNaProjectGeladen();
     BelastingVenstersNaLaden();
+    // the materials table shows the rows of the project now open
+    MaterialenTabel_Ververs();
     StandaardTabelIndeling();
     // Before the tables exist (a project opened at start-up) there is nothing to close or reopen.
     if (!InvoerTabelVenster(kTabelStramienen)) return;

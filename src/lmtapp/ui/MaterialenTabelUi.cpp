@@ -320,6 +320,16 @@ void MaterialenTabel_Vernieuw(int rij, int kolom, bool focus) {
     if (focus) VrTabelActivate(t.ctx.window);
 }
 
+void MaterialenTabel_Ververs() {
+    Tabel& t = T();
+    if (!t.ctx.window) return;
+    CGenPane* pane = PaneVan(t.ctx.window);
+    if (!(pane ? pane->isVisible() : t.ctx.window->isVisible())) return;
+    // the library list of the row menu follows the project's norm
+    MateriaalLijst_Wis();
+    VulAlles();
+}
+
 void MaterialenTabel_Sluit() {
     Tabel& t = T();
     if (!t.ctx.window) return;

@@ -16,6 +16,9 @@ QWidget* MaterialenTabel_MaakVenster(QWidget* parent, int breedte, int hoogte);
 // Fills the choice lists and every row; shows and activates the pane's grid, the cell (row, column) current.
 void MaterialenTabel_Vernieuw(int rij = 0, int kolom = 1, bool focus = true);
 void MaterialenTabel_VulKeuzelijsten();
+// The rows written anew from the model when the table is shown: another project was made or opened, or another
+// window (the profile dialog) added materials.
+void MaterialenTabel_Ververs();
 // Writes row `rij` anew (a new row is added).
 void MaterialenTabel_VulRij(int rij, bool nieuw);
 // Saves the column layout and removes the callback.

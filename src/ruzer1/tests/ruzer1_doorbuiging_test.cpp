@@ -57,7 +57,7 @@ TEST(BetonDoorbuiging, TweeVeldenMetGescheurdeStijfheid) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(DoorbuigingCombinatieType(g_Model), 3);
     const DoorbuigingResultaat r = BerekenBetonDoorbuiging(g_Model, kprekdrv::KpHuidigRekenModel(), *d, 3);
-    ASSERT_EQ(r.status, 1) << r.tekst;
+    ASSERT_EQ(r.status, 1) << r.reden.nummer;
     ASSERT_EQ(r.velden.size(), 2u);
     for (const DoorbuigingVeld& v : r.velden) {
         ASSERT_EQ(v.status, 1);
@@ -194,7 +194,7 @@ TEST(BetonDoorbuiging, LangeDuurEenVeldOngescheurd) {
     const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGeg());
     ASSERT_NE(d, nullptr);
     const DoorbuigingResultaat r = BerekenBetonDoorbuiging(g_Model, kprekdrv::KpHuidigRekenModel(), *d, 3);
-    ASSERT_EQ(r.status, 1) << r.tekst;
+    ASSERT_EQ(r.status, 1) << r.reden.nummer;
     ASSERT_EQ(r.velden.size(), 1u);
     const DoorbuigingVeld& v = r.velden[0];
     EXPECT_NEAR(v.w, 0.882, 0.01);
@@ -216,7 +216,7 @@ TEST(BetonDoorbuiging, LangeDuurMetEigenBerekening) {
     ASSERT_NE(d, nullptr);
     const kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
     const DoorbuigingResultaat r = BerekenBetonDoorbuiging(g_Model, kprekdrv::KpHuidigRekenModel(), *d, 3);
-    ASSERT_EQ(r.status, 1) << r.tekst;
+    ASSERT_EQ(r.status, 1) << r.reden.nummer;
     ASSERT_TRUE(r.langModel);
     for (const DoorbuigingVeld& v : r.velden) {
         EXPECT_GT(v.wLang, 10.06);

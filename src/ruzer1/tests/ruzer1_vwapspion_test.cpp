@@ -14,6 +14,7 @@
 #include "ruzer1_verificatie.h"
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwapspion.h"
+#include "ruzer1_vwaplijnen.h"
 #include "tests/ruzer1_taaltest.h"
 #include "tests/ruzer1_testmodel.h"
 
@@ -137,6 +138,61 @@ TEST(VwapSpionOverbelast, OntwerpMisluktGeenWaarden) {
         EXPECT_EQ(ok, q < 100) << q;
         if (ok) { EXPECT_NEAR(u.Med[0], 137.81, 0.01); }
     }
+    g_Model.VrijAlles();
+}
+
+// The fire tab (moment type 8) on the fire hand case (one span of 8 m, 300 x 500, C30/37, B500B, cover and side
+// cover 27, stirrup 8, 2 bars 20 at the bottom over the whole span, R90 from below, fire combination 0.65 x the
+// load: M_Ed,fi = 0.65 x 100 = 65 kNm at midspan). By hand (a python script of my own):
+// - the two bars stand at the corners, 27 + 8 + 10 = 45 mm from the underside and the sides: 564.8 degrees
+//   (my own explicit solution 567.6), k_s = 0.78 - 0.31 x 0.648 = 0.5791, f_sd,fi = 289.6 N/mm2;
+// - the section inside the 500 degree isotherm: b_fi = 300 - 2 x 29.55 = 240.9, f_cd,fi = 30, parabola-rectangle
+//   C = 0.8095 x 240.9 x 30 x = 5850.3 x at 0.416 x;
+// - required for 65 kNm: 5850.3 x (455 - 0.416 x) = 65e6: x = 24.99, A_s,fi = 504.9 mm2;
+// - resisting with 2 x 20 = 628.3 mm2: T = 181.9 kN, x = 31.10, z = 442.07, M_Rd,fi = 80.43 kNm (80.42 when the
+//   steel strain is held to 0.045); the normal tab: M_Rd = 117.91 kNm.
+// Bars put at x = 0 (the face) would be at the surface temperature and resist almost nothing.
+class VwapSpionBrand : public ruzer1test::MetResourceBibliotheek {};
+
+TEST_F(VwapSpionBrand, BrandwerendheidOpHetHandgeval) {
+    ASSERT_NE(ruzer1test::LeesEnOntwerp(std::string(KP_BETON_DATA_DIR) + "/brand_r90.lmw"), nullptr);
+    VwapBereikTabel t;
+    t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 8000)};
+    ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), t));
+    GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent = 1;
+    g_Model.g_pBalken->current = 0;
+    BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+
+    ZetVwapMomType(8);
+    VwapSpionUitvoer u;
+    ASSERT_TRUE(VwapSpionWaarden(g_Model, 0, 4.0, u, true));
+    EXPECT_NEAR(u.Med[0], 65.0, 0.01);
+    EXPECT_NEAR(u.nodig[0], 504.9, 3.0);
+    EXPECT_NEAR(u.aanwezig[0], 628.3, 0.05);
+    EXPECT_NEAR(u.Mrd[0], 80.43, 0.4);
+    // the fire tab's provided line gives the same moment; the section is back out of fire afterwards
+    const VwapBereikTabel gelezen = VwapTabel_Lees(*GetBalk(g_Model, 0));
+    EXPECT_NEAR(std::fabs(VwapMRdOpPositie(*d, gelezen, 4000.0, 0, true)) / 1e6, u.Mrd[0], 1e-9);
+    for (const WalgStrook& s : d->stroken)
+        if (s.doorsnede) EXPECT_FALSE(s.doorsnede->brand.aan);
+    // the bars of the section checked in fire stand at the corners inside the stirrups, 45 mm from the sides: the
+    // view shows the section the 500 degree isotherm leaves (240.9 wide), 45 - 29.55 = 15.45 from its sides
+    ASSERT_NE(BetonVerificatie_Get(), nullptr);
+    const auto& staven = BetonVerificatie_Get()->drsn.staven;
+    ASSERT_EQ(staven.size(), 2u);
+    double xmin = 1e9, xmax = -1e9;
+    for (const auto& c : u.contouren)
+        for (const ContourPunt& p : c) xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+    EXPECT_NEAR(xmax - xmin, 240.9, 0.05);
+    EXPECT_NEAR(std::min(staven[0].x, staven[1].x) - xmin, 15.45, 0.03);
+    EXPECT_NEAR(xmax - std::max(staven[0].x, staven[1].x), 15.45, 0.03);
+
+    // the strength tab: the normal moment and resistance
+    ZetVwapMomType(1);
+    ASSERT_TRUE(VwapSpionWaarden(g_Model, 0, 4.0, u));
+    EXPECT_NEAR(u.Med[0], 100.0, 0.01);
+    EXPECT_NEAR(u.Mrd[0], 117.91, 0.5);
     g_Model.VrijAlles();
 }
 

@@ -70,10 +70,12 @@ void BM_SteelPagesFill998(benchmark::State& state)
         state.SkipWithError("steel data not initialised");
         return;
     }
-    static QWidget ouder;
+    // never destroyed, as the application: destroyed at the process's exit its pages' grids would call the steel
+    // pages' callbacks after the tables they walk were gone, and the process would not end
+    static QWidget* ouder = new QWidget;
     int paginas = 0;
     for (int p : StaalPagina_Lijst())
-        paginas += StaalPagina_MaakVenster(&ouder, p, 1200, 600) != nullptr;
+        paginas += StaalPagina_MaakVenster(ouder, p, 1200, 600) != nullptr;
     for (auto _ : state)
         StaalPaginas_Verversen();
     state.counters["pages"] = paginas;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 
 #include "GrafResultaten.h"
@@ -20,6 +21,7 @@
 #include "kplib_taal.h"
 #include "ruzer1_verificatie.h"
 #include "ruzer1_vwap.h"
+#include "ruzer1_vwaplijnen.h"
 #include "tests/ruzer1_testmodel.h"
 
 using namespace ruzer1;
@@ -157,6 +159,63 @@ TEST_F(VwapSpionTest, ZonderModusDeGewoneVorm) {
     EXPECT_FALSE(d->IsVwapVorm());
     EXPECT_EQ(d->VwapVeld(1177), "");
     EXPECT_EQ(d->findChild<QWidget*>(QStringLiteral("1177")), nullptr);
+}
+
+// The fire tab through the spy's "Brand" button on the fire hand case (one span of 8 m, 300 x 500, R90 from
+// below, 2 x 20 at the bottom over the whole span; hand values in src/ruzer1/tests/ruzer1_vwapspion_test.cpp):
+// at midspan M_Ed,fi 65.00 kNm, required in fire 504.9 mm2, provided 628.3 mm2, M_Rd,fi 80.42 kNm with both bars
+// at the corners (564.8 degrees, k_s 0.579); the view's provided line in fire the same. Picture
+// vwap_spion_brand.png in $VR_SCREENSHOT_DIR when set.
+class VwapSpionBrandTest : public VwapSpionTest {
+protected:
+    void SetUp() override {
+        vwaptest::Applicatie();
+        ASSERT_NE(lib_, nullptr);
+        GrafResultatenVergeten();
+        ASSERT_NE(ruzer1test::LeesEnOntwerp(std::string(KP_BETON_DATA_DIR) + "/brand_r90.lmw"), nullptr);
+        VwapBereikTabel t;
+        t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 8000)};
+        ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), t));
+        GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent = 1;
+        g_Model.g_pBalken->current = 0;
+        VwapAanzicht_Installeer();
+        SetVwapModus(1);
+        ZetVwapMomType(1);
+    }
+};
+
+TEST_F(VwapSpionBrandTest, BrandknopToontDeWaardenInBrand) {
+    QWidget frame;
+    CRekspyDlg* d = RekSpyOpen(&frame);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->IsVwapVorm());
+    ASSERT_NE(d->VwapKnop(1503), nullptr);
+    ASSERT_TRUE(d->VwapKnop(1503)->isEnabled()) << "the project checks R90";
+    d->VwapKnop(1503)->click();
+    EXPECT_EQ(GetVwapMomType(), 8);
+    d->ZetBalkPositie(0, 4.0);
+    const struct {
+        int id;
+        double waarde, marge;
+    } velden[] = {{1175, 504.9, 3.0}, {1177, 628.3, 0.05}, {1179, 65.0, 0.01}, {1181, 80.42, 0.4}};
+    for (const auto& v : velden) {
+        bool ok = false;
+        const double w = d->VwapVeld(v.id).toDouble(&ok);
+        ASSERT_TRUE(ok) << v.id << " '" << d->VwapVeld(v.id).toStdString() << "'";
+        EXPECT_NEAR(w, v.waarde, v.marge) << v.id;
+    }
+    EXPECT_EQ(d->VwapWaarden().staven.size(), 2u);
+    const VwapLijnen* l = VwapBerekenBeideZijden(g_Model, 0, 8);
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(std::fabs(VwapMarkeringWaarde(l->aanwezig[0], 4.0)), 80.42, 0.4);
+    d->resize(d->sizeHint());
+    const QImage beeld = d->grab().toImage();
+    EXPECT_FALSE(beeld.isNull());
+    if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+        EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/vwap_spion_brand.png"));
+    // back to the strength tab: the normal values
+    d->VwapKnop(1433)->click();
+    EXPECT_NEAR(d->VwapVeld(1181).toDouble(), 117.91, 0.5);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <thread>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "CGenPane.h"
@@ -349,6 +350,28 @@ TEST_F(AppOpstelling, BatchMetXmlModelSchrijftHetModelEnStopt)
     std::vector<VrArchiveMelding> m;
     EXPECT_TRUE(LaadProjectXml((map / "Brug_model.xml").string(), &m));
     EXPECT_GT(GetAantalBalken(g_Model), 0);
+}
+
+// A batch start with the concrete XML shell verb designs the beams of the concrete hand case and writes their
+// results beside the project: the bars, stirrup zones and remarks of the design.
+TEST_F(AppOpstelling, BatchMetXmlBetonSchrijftDeBetonresultaten)
+{
+    const fs::path map = fs::path(kplib::CacheHome()) / "batchbeton";
+    fs::create_directories(map);
+    const fs::path project = map / "twee_velden.lmw";
+    fs::copy_file(LMT_BETON_LMW, project, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Start({"/batch", "/xmlbeton", project.string()}));
+    EXPECT_EQ(app->ShellUitslag().code, 0);
+    ASSERT_EQ(app->ShellUitslag().gemaakt.size(), 1u);
+    const std::string pad = app->ShellUitslag().gemaakt[0];
+    app->ExitInstance();
+    app.reset();
+    for (int i = 0; i < 32; ++i) KPLIB_SetShellVerb(i, 0);
+    std::ifstream in(pad);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find("ReinforcementRemarks"), std::string::npos) << xml.substr(0, 400);
+    EXPECT_NE(xml.find("ReinforcementMarkID"), std::string::npos) << xml.substr(0, 400);
+    fs::remove_all(map);
 }
 
 // A batch start with the mechanics XML shell verb analyses the sample grillage and writes its results beside it.

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,6 +53,9 @@
 #include "VrGrid.h"
 #include "KpUndo.h"
 #include "LmtUiTestHulp.h"
+#include "CToolbox.h"
+#include "Maatlijnen.h"
+#include "MaterialenTabelUi.h"
 #include "VrDialogTemplate.h"
 #include "kplib_folders.h"
 #include "kpprf.h"
@@ -85,8 +89,34 @@ private:
     QTimer timer_;
 };
 
+// On a real display (Xvfb with a window manager) the program's messages come up as boxes where headless runs answer
+// them without a window: each is photographed, its text printed and its default button pressed with Return, as the
+// user reads and confirms it.
+class BerichtBeantwoorder {
+public:
+    BerichtBeantwoorder()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->inherits("QMessageBox")) return;
+            ++beantwoord;
+            const QString tekst = m->property("text").toString();
+            std::cout << "box " << m->windowTitle().toStdString() << ": " << tekst.toStdString() << "\n";
+            if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+                m->grab().save(QString::fromStdString(std::string(map) + "/dag_bericht_" + std::to_string(beantwoord) + ".png"));
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        timer_.start(100);
+    }
+    int beantwoord = 0;
+
+private:
+    QTimer timer_;
+};
+
 struct Programma : ::testing::Test {
     std::unique_ptr<CLmtApp> app;
+    std::unique_ptr<BerichtBeantwoorder> berichten;
     fs::path map;
     void Start(const std::string& project)
     {
@@ -101,12 +131,14 @@ struct Programma : ::testing::Test {
             app->SetArguments({"kplmt", project});
         ASSERT_TRUE(app->Start(0, nullptr));
         ASSERT_NE(app->Frame(), nullptr);
+        berichten = std::make_unique<BerichtBeantwoorder>();
         app->Frame()->resize(1400, 900);
         app->Frame()->show();
         QApplication::processEvents();
     }
     void TearDown() override
     {
+        berichten.reset();
         ZetGewijzigd(0);
         UndoLijstenLegen();
         if (app) {
@@ -497,6 +529,52 @@ void Combinatie(CMainFrame* f, int index)
     ASSERT_EQ(g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0, 1) << "the combination";
 }
 
+// The entities of a DXF file: kind, layer, text, block name and the x of the first point.
+struct DxfEntiteit {
+    std::string soort, laag, tekst, blok;
+    double x = 0;
+};
+std::vector<DxfEntiteit> DxfEntiteiten(const fs::path& pad)
+{
+    std::ifstream in(pad);
+    std::vector<DxfEntiteit> uit;
+    std::string code, waarde;
+    bool entiteiten = false;
+    while (std::getline(in, code) && std::getline(in, waarde)) {
+        if (!waarde.empty() && waarde.back() == '\r') waarde.pop_back();
+        const long c = std::strtol(code.c_str(), nullptr, 10);
+        if (c == 2 && waarde == "ENTITIES") entiteiten = true;
+        if (!entiteiten) continue;
+        if (c == 0) {
+            if (waarde == "ENDSEC") break;
+            uit.push_back({waarde, {}, {}, {}, 0});
+        } else if (!uit.empty()) {
+            DxfEntiteit& e = uit.back();
+            if (c == 8) e.laag = waarde;
+            if (c == 1) e.tekst = waarde;
+            if (c == 2) e.blok = waarde;
+            if (c == 10) e.x = std::strtod(waarde.c_str(), nullptr);
+        }
+    }
+    return uit;
+}
+
+// A tool of the toolbox clicked as the user does: it must be there and enabled.
+void Gereedschap(CMainFrame* f, uint32_t id)
+{
+    CToolbox* tb = f->GetToolbox();
+    ASSERT_NE(tb, nullptr);
+    int pagina = -1, knop = -1;
+    ASSERT_TRUE(tb->FindTool(id, &pagina, &knop)) << id;
+    f->UpdateCommandUI();
+    tb->OpenPage(pagina);
+    QToolButton* b = tb->Button(pagina, knop);
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->isEnabled()) << id << ": " << b->toolTip().toStdString();
+    b->click();
+    QApplication::processEvents();
+}
+
 // File > Nieuw: the general data of a project under the Eurocode with the Dutch annex, of the calculation kind
 // `soort` ("Beton", "Staal"); the combinations are entered by hand (the generator off). A new project reports no
 // error: there is nothing in it yet that could be wrong.
@@ -738,6 +816,26 @@ TEST_F(Programma, Werkdag)
     lmtuitest::Kies(f, {"Bestand", "Afdrukken"});
     EXPECT_TRUE(fs::exists(pdf));
 
+    // A dimension line of the beam plan (Invoeren > Maatvoeringen, the beam plan and "Maatlijn" on the toolbox
+    // page): along grid line A, from grid line 1 to 3, dimensioning the grid lines.
+    lmtuitest::Kies(f, {"Invoeren", "Maatvoeringen"});
+    ASSERT_NO_FATAL_FAILURE(Gereedschap(f, 21304));
+    lmtuitest::OpDialoog([](QWidget* d) {
+        Vul(d, "Neem een snede t.p.v. stramienlijn", "A");
+        Vul(d, "Vanaf:", "1");
+        Vul(d, "Tot:", "3");
+        QAbstractButton* stramienen = lmtuitest::Knop(d, "Stramienen");
+        ASSERT_NE(stramienen, nullptr);
+        if (!stramienen->isChecked()) stramienen->click();
+        Foto(d, "14_maatlijn");
+        Klik(d, "OK");
+    });
+    ASSERT_NO_FATAL_FAILURE(Gereedschap(f, 21302));
+    ASSERT_EQ(MaatlijnAantal(g_Model, 2), 1);
+    // the mode's command again gives the input back
+    lmtuitest::Kies(f, {"Invoeren", "Maatvoeringen"});
+    EXPECT_EQ(f->GetWerkModus(), 24);
+
     // The beam plan as DXF beside the project.
     lmtuitest::OpDialoog([](QWidget* d) {
         Foto(d, "14_tekening");
@@ -750,15 +848,36 @@ TEST_F(Programma, Werkdag)
     ASSERT_TRUE(fs::exists(balkenplan));
     {
         // the four grid lines ("In CAD" ticked in their table) each a line on their layer, the beam on its own
-        std::ifstream in(balkenplan);
+        const std::vector<DxfEntiteit> tekening = DxfEntiteiten(balkenplan);
         std::map<std::string, int> lagen;
-        std::string code, waarde;
-        while (std::getline(in, code) && std::getline(in, waarde)) {
-            if (!waarde.empty() && waarde.back() == '\r') waarde.pop_back();
-            if (std::strtol(code.c_str(), nullptr, 10) == 8) ++lagen[waarde];
-        }
+        for (const DxfEntiteit& e : tekening) ++lagen[e.laag];
         EXPECT_GE(lagen["STRAM"], 4);
         EXPECT_GE(lagen["BETKAD"], 1);
+        // The dimension line: ticks where grid lines 1, 2 and 3 (x = 0, 7, 14 m) cross it and the two spans
+        // between them, 7000 mm each; the plan lies s * Xpos = 50 * 50 = 2500 mm from the drawing's origin, so
+        // the ticks at 2500, 9500 and 16500.
+        std::vector<double> tikken;
+        int spannen = 0;
+        for (const DxfEntiteit& e : tekening) {
+            if (e.laag != "MAAT") continue;
+            if (e.soort == "INSERT" && e.blok == "MTPUNT") tikken.push_back(e.x);
+            if (e.soort == "TEXT" && e.tekst == "7000") ++spannen;
+        }
+        std::sort(tikken.begin(), tikken.end());
+        ASSERT_EQ(tikken.size(), 3u);
+        EXPECT_NEAR(tikken[0], 2500, 0.5);
+        EXPECT_NEAR(tikken[1], 9500, 0.5);
+        EXPECT_NEAR(tikken[2], 16500, 0.5);
+        EXPECT_EQ(spannen, 2);
+        // The title block where the drawing settings put it on the sheet: its labels start at s * XposHeir =
+        // 50 * 999 mm, 949 paper mm right of the plan's origin (s * Xpos), whatever the model's size.
+        bool schaal = false;
+        for (const DxfEntiteit& e : tekening)
+            if (e.soort == "TEXT" && e.tekst == "Schaal") {
+                schaal = true;
+                EXPECT_NEAR(e.x, 50.0 * 999.0, 0.5);
+            }
+        EXPECT_TRUE(schaal);
     }
     if (QWidget* w = QApplication::activeWindow()) Foto(w, "15_balkenplan");
 
@@ -818,6 +937,12 @@ TEST_F(Programma, WerkdagStaal)
     EXPECT_EQ(g_Model.g_AlgGeg.CalculationType & 2, 2);
     ASSERT_NO_FATAL_FAILURE(Stramienen(f, {{"A", "0", "-1", "0", "1"}, {"B", "6", "-1", "6", "1"}, {"1", "-1", "0", "7", "0"}}));
 
+    // The materials table open beside the profile dialog: the new project has no materials yet.
+    lmtuitest::Kies(f, {"Invoeren", "Materialen"});
+    CVrGrid* materialen = VrGridOf(MaterialenTabel_Context()->window);
+    ASSERT_NE(materialen, nullptr);
+    EXPECT_EQ(materialen->RealRows(), 0);
+
     // The section IPE 300 from the profile library, S235.
     lmtuitest::Kies(f, {"Invoeren", "Profielen"});
     auto* pd = static_cast<CProfielenDlg*>(ProfDlg_IsOpen());
@@ -838,6 +963,11 @@ TEST_F(Programma, WerkdagStaal)
     Foto(pd, "21_ipe300");
     Klik(pd, "Sluiten");
     ASSERT_GE(static_cast<int>(g_Model.proj.doorsneden.size()), 1) << "a section";
+    // The steel the section brought is the table's only row.
+    ASSERT_EQ(materialen->RealRows(), 1);
+    const int omschrijving = Kolom(materialen, "Omschrijving");
+    ASSERT_GE(omschrijving, 0);
+    EXPECT_EQ(materialen->CellText(0, omschrijving), "S235");
 
     ASSERT_NO_FATAL_FAILURE(EenBalk(f, "L1", "A;1", "B;1"));
     ASSERT_NO_FATAL_FAILURE(Steunpunten(f, {"0", "6"}, "22_steunpunttype"));
@@ -850,6 +980,12 @@ TEST_F(Programma, WerkdagStaal)
     lmtuitest::Kies(f, {"Bestand", "Berekening", "Belastingcombinatie", "1: UGT"});
     ASSERT_FALSE(HasFatalFailure());
     kplib::ClearMessageBoxLog();
+    // The first steel check of a project asks for its initial data; headless the dialog is passed with its values.
+    if (!VrIsHeadlessDisplay())
+        lmtuitest::OpDialoog([](QWidget* d) {
+            Foto(d, "25_staalinit");
+            Klik(d, "OK");
+        });
     lmtuitest::Kies(f, {"Bestand", "Berekening", "Norm"});
     const std::string status = f->GetStatusPane(kVrStatusPaneMessage)->text().toStdString();
     std::cout << "status after Norm: " << status << "\n";

@@ -37,6 +37,7 @@
 #include "CVrvarDialog.h"
 #include "InstellingenDialoog.h"
 #include "LmtMenuRedenen.h"
+#include "MaterialenTabelUi.h"
 #include "VrCommandResources.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -205,6 +206,26 @@ TEST_F(Menu, ANewProjectHoldsNoEmptyBeam)
     ZetGewijzigd(0);
 }
 
+// The materials table left open over File > Nieuw shows the new project's materials, not the sample's.
+TEST_F(Menu, TheMaterialsTableFollowsANewProject)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    lmtuitest::Kies(f, {"Invoeren", "Materialen"});
+    CVrGrid* tabel = VrGridOf(MaterialenTabel_Context()->window);
+    ASSERT_NE(tabel, nullptr);
+    ASSERT_GT(g_Model.g_pMaterialen ? g_Model.g_pMaterialen->count : 0, 0);
+    EXPECT_EQ(tabel->RealRows(), g_Model.g_pMaterialen->count);
+    lmtuitest::OpDialoog([](QWidget* d) {
+        if (auto* ok = qobject_cast<QPushButton*>(VrDlgItem(d, 1))) ok->click();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Nieuw"});
+    ASSERT_EQ(GetAantalBalken(g_Model), 0) << "no new project";
+    EXPECT_TRUE(tabel->isVisible());
+    EXPECT_EQ(tabel->RealRows(), g_Model.g_pMaterialen ? g_Model.g_pMaterialen->count : 0);
+    ZetGewijzigd(0);
+}
+
 // A load case renamed in its dialog: the view window's tab of that case shows the new name.
 TEST_F(Menu, TheViewsLoadCaseTabFollowsARename)
 {
@@ -232,7 +253,7 @@ TEST_F(Menu, TheViewsLoadCaseTabFollowsARename)
 }
 
 // File > Nieuw with another Eurocode chosen in its general data: the standard load cases are made, still empty,
-// and no error is reported about them (nothing was entered yet).
+// and no error is reported about them, nor a warning about adapted data (nothing was entered yet).
 TEST_F(Menu, ANewProjectUnderAnotherNormReportsNoError)
 {
     CMainFrame* f = app->Frame();
@@ -246,8 +267,11 @@ TEST_F(Menu, ANewProjectUnderAnotherNormReportsNoError)
             if (auto* ok = lmtuitest::Knop(d, "OK")) ok->click();
         });
         lmtuitest::Kies(f, {"Bestand", "Nieuw"});
-        for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog()) {
             EXPECT_NE(m.request.type & MB_ICONMASK, MB_ICONERROR) << norm << ": " << m.request.caption << ": " << m.request.text;
+            // nor that existing data were adapted to the norm: there were none
+            EXPECT_EQ(m.request.text.find("andere norm"), std::string::npos) << norm << ": " << m.request.text;
+        }
     }
     ZetGewijzigd(0);
 }

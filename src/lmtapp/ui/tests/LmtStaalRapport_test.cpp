@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -27,6 +30,8 @@
 #include "LmtRapportCommando.h"
 #include "StaalInvoer.h"
 #include "HistogramStaalDlg.h"
+#include "LmtUiTestHulp.h"
+#include "StaalHistogram.h"
 #include "StaalGrafKoppeling.h"
 #include "VrDialogTemplate.h"
 #include "kplib_folders.h"
@@ -238,5 +243,60 @@ TEST_F(LmtStaalRapport, TheHistogramOpensOnCurrentResults)
         if (b->text() == "Herreken") herreken = b;
     ASSERT_NE(herreken, nullptr);
     EXPECT_FALSE(herreken->isEnabled());
+    HistStl_Sluit();
+}
+
+// The deflection check in the histogram: the steel beam with a permanent combination beside its quasi-permanent one
+// (the serviceability combinations the deflection needs), opened as a project and Staal > Histogram chosen from the
+// menu. "Doorbuiging" is offered and ticked, and the beam has its deflection bar; without the permanent
+// combination (the sample as it is) the box is greyed.
+// Hand value: IPE 300 (Iy = 8356e4 mm4), 6 m, 10 kN/m, E = 210000 MPa: w = 5 q L^4 / (384 E I) = 9.62 mm;
+// against L / 250 = 24 mm the unity is 9.62 / 24 = 0.401.
+TEST_F(LmtStaalRapport, TheHistogramShowsTheDeflectionCheckWithServiceabilityCombinations)
+{
+    f->show();
+    auto doorbuigingBox = [] {
+        QCheckBox* box = nullptr;
+        for (QCheckBox* b : HistStl_GetVenster()->findChildren<QCheckBox*>())
+            if (b->text() == "Doorbuiging") box = b;
+        return box;
+    };
+    lmtuitest::Kies(f, {"Invoeren", "Staal", "Histogram"});
+    ASSERT_TRUE(HistStl_IsOpen());
+    ASSERT_NE(doorbuigingBox(), nullptr);
+    EXPECT_FALSE(doorbuigingBox()->isEnabled()) << "no permanent combination";
+    HistStl_Sluit();
+
+    std::ifstream in(LMT_STAAL_XML);
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [na, nieuw] :
+         {std::pair<std::string, std::string>{"Type=\"QuasiPermanent\" />", "\n    <LoadCombination ID=\"3\" Description=\"Blijvend\" Type=\"Permanent\" />"},
+          {"LoadCaseID=\"1\" IntensityType=\"Permanent\" Factor=\"1\" />\n  </LoadCombinationSets>", ""}}) {
+        const std::size_t i = xml.find(na);
+        ASSERT_NE(i, std::string::npos) << na;
+        xml.insert(i + na.size() - (nieuw.empty() ? std::string("\n  </LoadCombinationSets>").size() : 0),
+                   nieuw.empty() ? "\n    <LoadCombinationSet ID=\"3\" LoadCombinationID=\"3\" LoadCaseID=\"1\" IntensityType=\"Permanent\" Factor=\"1\" />" : nieuw);
+    }
+    const std::string project = kplib::CacheHome() + "staal_blijvend.xml";
+    std::ofstream(project) << xml;
+    ASSERT_TRUE(app->OpenProject(project));
+    ASSERT_EQ(g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0, 3);
+    lmtuitest::Kies(f, {"Invoeren", "Staal", "Histogram"});
+    ASSERT_TRUE(HistStl_IsOpen());
+    QCheckBox* doorbuiging = doorbuigingBox();
+    ASSERT_NE(doorbuiging, nullptr);
+    EXPECT_TRUE(doorbuiging->isEnabled());
+    EXPECT_TRUE(doorbuiging->isChecked());
+    EXPECT_TRUE(HistStl_Getoond(4));
+    ASSERT_TRUE(HistStlHakenVan().lijsten);
+    const StaalUCLijsten* lijsten = HistStlHakenVan().lijsten();
+    ASSERT_NE(lijsten, nullptr);
+    std::vector<int> vlaggen;
+    ASSERT_EQ(HistStl_LeesSelectie(g_Model, HistStl().modus, "", vlaggen), 1);
+    float waarde = -1;
+    for (const HistStlStaaf& st : HistStl_Staven(*lijsten, g_Model, vlaggen, HistStl().resultaatType, 0))
+        if (st.soort == 4) waarde = st.waarde;
+    EXPECT_NEAR(waarde, 0.401, 0.005);
+    lmtuitest::Plaatje(HistStl_GetVenster(), "histogram_doorbuiging.png");
     HistStl_Sluit();
 }

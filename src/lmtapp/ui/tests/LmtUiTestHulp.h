@@ -39,12 +39,15 @@ inline bool Bind() {
 }
 
 // Handles the next modal dialog once it is up: a command may first work a while (an analysis with its progress
-// window) before it asks. Waits at most 30 s for it.
+// window) before it asks. Waits at most 30 s for it. A message box is not the dialog: on a real display the
+// program's messages come up as boxes (headless they are answered without a window), and another helper answers
+// them.
 inline void OpDialoog(std::function<void(QWidget*)> f) {
     auto* t = new QTimer;
     auto wachten = std::make_shared<int>(0);
     QObject::connect(t, &QTimer::timeout, [t, f, wachten] {
         QWidget* d = QApplication::activeModalWidget();
+        if (d && d->inherits("QMessageBox")) d = nullptr;
         if (!d && ++*wachten < 1500) return;
         t->stop();
         t->deleteLater();

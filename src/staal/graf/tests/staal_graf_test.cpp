@@ -563,7 +563,8 @@ protected:
     // Three concrete beams of two spans of 2 m (300 x 600, C30/37, B500B, d = 600 - 30 - 8 - 10 = 552 mm, z = 0.9 d
     // = 496.8 mm), designed in bars, each under a load of its own:
     //   beam 1, 5000 kN/m: over the inner support M_Ed = q L^2 / 8 = 2500 kNm, more than A_s,max = 0.04 b h = 7200 mm2
-    //           carries (remark 111, library code 1012), and V_Ed = 5/8 q L = 6250 kN: bending and shear fail;
+    //           carries (remark 111, library code 1012), and V_Ed = 5/8 q L = 6250 kN: bending and shear fail (the
+    //           struts, remark 3);
     //   beam 2, 700 kN/m: M_Ed = 350 kNm (bending holds), V_Ed = 875 kN, v_Ed = V / (b d) = 5.28 N/mm2 above
     //           v_Rd,max = 0.9 x 0.528 x 20 / (cot + tan) = 4.75 N/mm2 even at the steepest strut (cot theta = 1): its
     //           stirrup zones at the inner support fail (remark 53), bending does not;
@@ -596,7 +597,8 @@ protected:
         }
         auto heeft = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
         EXPECT_TRUE(heeft(nummers[0], ruzer1::kOpmBuigingOnmogelijk));
-        EXPECT_TRUE(heeft(nummers[0], ruzer1::kOpmDwarskracht));
+        // its zones at the inner support name the struts: v_Ed = 6250e3 / (300 x 496.8) = 41.9 N/mm2 > v_Rd,max
+        EXPECT_TRUE(heeft(nummers[0], ruzer1::kOpmVRdMax));
         EXPECT_FALSE(heeft(nummers[1], ruzer1::kOpmBuigingOnmogelijk));
         EXPECT_TRUE(heeft(nummers[1], ruzer1::kOpmDwarskracht));
         const int norm = g_Model.g_AlgGeg.Standard;
