@@ -40,6 +40,14 @@ struct StrookGegevens {
     double beugelDiameter = 0;
 };
 
+// A region of a flanged stretch with one distance l_0 between points of zero moment (EN 1992-1-1 5.3.2.1):
+// its ends [mm], l_0, whether it lies over a support (or a cantilever), the effective overhangs there.
+struct FlensGebied {
+    double van = 0, tot = 0, l0 = 0;
+    bool steunpunt = false;
+    std::array<double, 2> overstek{};
+};
+
 // A stretch of the beam with one section.
 struct WalgStrook {
     double xVan = 0, xTot = 0;               // mm along the beam
@@ -51,7 +59,14 @@ struct WalgStrook {
     int32_t basisSchakelaar = 0;             // the stretch has basic reinforcement
     int32_t isBeton = 0;                     // UtilBet_IsBetonDoorsnede of its section
     int16_t continuiteit = 1;                // 0: a shift of the moment line may not cross the start of this stretch
-    double hoogte = 0, breedte = 0;          // mm
+    double hoogte = 0, breedte = 0;          // mm; a flanged outline: the web's width
+    // A T or L outline: the face its flange lies on (1 top, 0 bottom; -1 a rectangle), the effective overhangs
+    // of the flange left and right of the web (EN 1992-1-1 5.3.2.1 over this stretch, at most the outline's) and
+    // the flange's thickness on each side [mm]. The section object carries the flange with these overhangs.
+    int32_t flensZijde = -1;
+    std::array<double, 2> overstek{}, flensDikte{};
+    double FlensBreedte() const { return breedte + overstek[0] + overstek[1]; }
+    std::vector<FlensGebied> flensGebieden;  // the regions along the stretch, in order
     // The strut angle of the record held within 1 <= cot theta <= 2.5 (a stored 21.8 degrees, cot theta 2.50018,
     // means 2.5) [degrees]: the angle the stirrups of the stretch start from.
     double theta = 45.0;

@@ -75,7 +75,9 @@ std::vector<double> StaafPlaatsenOverBreedte(const WalgStrook& s, int zijde, dou
     std::vector<double> x;
     if (n <= 0) return x;
     const double c = ZijDekking(s.betonGeg, zijde) + s.betonGeg.beugelDiameter + 0.5 * phi;
-    const double x0 = (s.doorsnede ? Xmin(*s.doorsnede) : 0.0) + c, breedte = std::max(0.0, s.breedte - 2.0 * c);
+    // in the web of a flanged section
+    const double x0 = (s.doorsnede ? Xmin(*s.doorsnede) + s.overstek[0] : 0.0) + c,
+                 breedte = std::max(0.0, s.breedte - 2.0 * c);
     for (int i = 0; i < n; ++i) x.push_back(n > 1 ? x0 + breedte * i / (n - 1) : x0 + 0.5 * breedte);
     return x;
 }

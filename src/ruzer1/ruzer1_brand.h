@@ -28,7 +28,7 @@ bool ZetBrandEis(BetonBalkData& d, const BrandEis& eis);
 
 // The places across the width (x in the section's coordinates, mm) of the n bars of a layer of face `zijde`
 // (0 bottom, 1 top) whose thickest bar has diameter phi: the corner bars inside the stirrups at the face's side
-// cover, the others evenly between them; a single bar in the middle.
+// cover, the others evenly between them; a single bar in the middle. A flanged section: across its web.
 std::vector<double> StaafPlaatsenOverBreedte(const WalgStrook& s, int zijde, double phi, int n);
 
 // The bars of the normal design's item at x on a face (0 bottom, 1 top): its first layer laid across the

@@ -141,6 +141,15 @@ void WapBijwerkSlotBereik(const BetonBalkData& d, const std::vector<LangsWapItem
     t.bereik[laag][slot] = v;
 }
 
+namespace {
+// The end of the stretch a group serves: a group that reached its bars' end (no lap partner) serves up to where its
+// anchorage begins.
+double StrekEind(const LangsWapItem& g) {
+    return g.verankeringEind > 0.0 && g.veldEind >= g.eind - 0.5 ? std::min(g.veldEind, g.eind - g.verankeringEind)
+                                                                 : g.veldEind;
+}
+}  // namespace
+
 void WapVulTussenGaten(const BetonBalkData& d, std::vector<LangsWapItem>& lijst, std::size_t eerste,
                        WapSlotTabellen& t) {
     for (std::size_t i = eerste; i < lijst.size(); ++i) {
@@ -148,10 +157,11 @@ void WapVulTussenGaten(const BetonBalkData& d, std::vector<LangsWapItem>& lijst,
         if (L < 0 || L > 3) continue;
         const double R = t.bereik[L][0];  // slot 0 stands for the whole layer here
         if (lijst[i].veldStart - kVulGrens > R) {
-            const int n = WapVulGat(d, lijst, L, i, R, lijst[i].veldStart);
+            const int n = WapVulGat(d, lijst, L, i, std::min(R, std::max(t.vulBegin[L], 0.0)), lijst[i].veldStart);
             if (n > 0) WapSchuifVolgIndexen(t, i, n);
         }
         t.bereik[L][0] = std::max(t.bereik[L][0], lijst[i].veldEind);
+        t.vulBegin[L] = std::max(t.vulBegin[L], StrekEind(lijst[i]));
     }
 }
 
@@ -161,7 +171,7 @@ void WapVulEindGaten(const BetonBalkData& d, std::vector<LangsWapItem>& lijst, i
         if (!(t.diameter[L][0] >= 0.1) && L % 2 != zijde) continue;
         if (!(lengte - kVulGrens > t.bereik[L][0])) continue;
         const std::size_t j = std::min(static_cast<std::size_t>(std::max(0, t.volgende[L][0]) + 1), lijst.size());
-        const int n = WapVulGat(d, lijst, L, j, t.bereik[L][0], lengte);
+        const int n = WapVulGat(d, lijst, L, j, std::min(t.bereik[L][0], t.vulBegin[L]), lengte);
         if (n > 0) WapSchuifVolgIndexen(t, j, n);
     }
 }
@@ -199,6 +209,7 @@ void WapVerbindStaven(BetonBalkData& d, std::vector<LangsWapItem>& lijst, int zi
     }
     for (auto& l : t.bereik)
         for (double& v : l) v = 0.0;
+    for (double& v : t.vulBegin) v = 0.0;
     WapVulTussenGaten(d, lijst, eerste, t);
     WapVulEindGaten(d, lijst, zijde, lengte, t);
 }

@@ -52,6 +52,10 @@ struct WapSlotTabellen {
     double diameter[4][3] = {};              // 0: a free slot
     double bereik[4][3] = {};                // how far the bars of the slot reach so far [mm]
     int volgende[4][3] = {};                 // list index of the group the slot's bar continues into
+    // where bars filling the layer after its groups start: the end of the stretch the groups serve, not the
+    // anchored end of their bars, so that a filler laps the anchorage of the bars before it as it laps the
+    // anchorage of the bars after it (a symmetric beam gets symmetric bars) [mm]
+    double vulBegin[4] = {};
 };
 
 // The slot of a group of `diameter` in layer `laag`: slot 0 when it is free or holds that diameter (within

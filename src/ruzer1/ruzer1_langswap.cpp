@@ -229,6 +229,67 @@ void BepaalDwkAfmetingen(KpModel& m, const BetonBalkData& d, double x, double& h
         if (const double f = DruklaagSterkte(m, *s); f > 0.0) betonWaarde = f;
 }
 
+namespace {
+
+// The flange's overhangs of the region at x (the section's when no region holds x).
+std::array<double, 2> FlensOverstekOp(const WalgStrook& s, double x) {
+    std::array<double, 2> o = s.overstek;
+    for (const FlensGebied& g : s.flensGebieden)
+        if (x >= g.van && x <= g.tot) o = g.overstek;
+    return o;
+}
+
+// The depth of the centroid below the flange's face of a T or L with overhangs o, and its second moment.
+void FlensZwaartepunt(const WalgStrook& s, const std::array<double, 2>& o, double& yc, double& I) {
+    const std::array<double, 2>& t = s.flensDikte;
+    const double bw = s.breedte, h = s.hoogte;
+    double A = bw * h, S = 0.5 * bw * h * h;
+    for (std::size_t i = 0; i < 2; ++i) A += o[i] * t[i], S += 0.5 * o[i] * t[i] * t[i];
+    yc = S / A;
+    I = bw * h * h * h / 12.0 + bw * h * (0.5 * h - yc) * (0.5 * h - yc);
+    for (std::size_t i = 0; i < 2; ++i)
+        I += o[i] * t[i] * t[i] * t[i] / 12.0 + o[i] * t[i] * (0.5 * t[i] - yc) * (0.5 * t[i] - yc);
+}
+
+}  // namespace
+
+double FlensMinimumWapening(const WalgStrook& s, double x, int zijdeTrek, double AsMin) {
+    const KpbetDoorsnede* ds = s.doorsnede.get();
+    if (s.flensZijde < 0 || ds == nullptr || !(AsMin > 0.0)) return AsMin;
+    const double bStaaf = KPBET_BreedteOpNiveau(ds, zijdeTrek == 1 ? ds->yBoven : ds->yOnder);
+    if (!(bStaaf > 0.0)) return AsMin;
+    double bt = s.breedte;
+    if (zijdeTrek == s.flensZijde) {
+        const std::array<double, 2> o = FlensOverstekOp(s, x);
+        double ht = 0, I = 0;
+        FlensZwaartepunt(s, o, ht, I);
+        double trek = s.breedte * ht;
+        for (std::size_t i = 0; i < 2; ++i) trek += o[i] * std::min(s.flensDikte[i], ht);
+        if (ht > 0.0) bt = trek / ht;
+    }
+    return AsMin * bt / bStaaf;
+}
+
+
+int FlensMinimumStatus(const WalgStrook& s, double x, const KpbetWapRes& res) {
+    if (s.flensZijde < 0 || !s.doorsnede) return res.status;
+    if (res.status != kpbet::WAPRES_MINIMUM_NIET && res.status != kpbet::WAPRES_MINIMUM_NIET_DRUK) return res.status;
+    const int z = res.zijdeTrek == 1 ? 1 : 0;
+    const double AsT = res.As[static_cast<std::size_t>(z)];
+    if (AsT < FlensMinimumWapening(s, x, z, res.As_min)) return kpbet::WAPRES_MINIMUM_NIET;
+    // the cracking moment: with the region's flange when that flange is in tension (the section object
+    // carries the flange of the regions where it is in compression)
+    double Mcr = res.Mcr;
+    if (z == s.flensZijde) {
+        const KpbetBeton* b = KPBET_Drsn_Beton(s.doorsnede.get());
+        double yc = 0, I = 0;
+        FlensZwaartepunt(s, FlensOverstekOp(s, x), yc, I);
+        if (b != nullptr && yc > 0.0) Mcr = b->fctm * I / yc;
+    }
+    return std::fabs(res.MRd) < Mcr ? kpbet::WAPRES_MINIMUM_NIET_DRUK : kpbet::WAPRES_OK;
+}
+
+
 int BepaalDoorsnedeOpPositie(BetonBalkData&, double x, WalgStrook& s) {
     x = std::clamp(x, s.xVan + 2.0, std::max(s.xVan + 2.0, s.xTot - 2.0));
     return WalgDoorsnedeGrootheden(s, x);
@@ -578,7 +639,7 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, c
         if (std::fabs(M) >= kNulMoment && (code == kpbet::WAPRES_OK || code == kpbet::WAPRES_DRUKWAPENING_NODIG) &&
             std::isfinite(r.As_min) && r.As_min > 0.0) {
             const std::size_t z = r.zijdeTrek == 1 ? 1 : 0;
-            it.AsMin[z] = std::max(it.AsMin[z], r.As_min);
+            it.AsMin[z] = std::max(it.AsMin[z], FlensMinimumWapening(*s, x, static_cast<int>(z), r.As_min));
         }
         KPBET_Set_Drsn_BasisLangsWapening(s->doorsnede.get(), 0, nullptr);
     }

@@ -68,6 +68,15 @@ double WaardeMaxAbsOpPositie(kprek::RekContext& ctx, int grootheid, const WapRes
 // Shear section at x: height and width (times the width factor) of the stretch's record, concrete value f_ck.
 void BepaalDwkAfmetingen(KpModel& m, const BetonBalkData& d, double x, double& hoogte, double& breedte,
                          double& betonWaarde);
+// A_s,min of 9.2.1.1(1) (9.1N) of a flanged stretch at x from the library's `AsMin` (which takes the section's
+// width at the bars' level): b_t is the web's width when the flange is in compression (it counts for nothing),
+// else the mean width of the tension zone of the uncracked section, from its centroid to the flange's face,
+// with the effective flange of the region at x. A rectangle keeps `AsMin`.
+double FlensMinimumWapening(const WalgStrook& s, double x, int zijdeTrek, double AsMin);
+// The status of the resisting moment `res` of a flanged stretch at x with its minimum rules taken as above:
+// 1011 below A_s,min, 1017 below the cracking moment (with the region's flange when that is in tension), else
+// 0; any other status of `res`, and every status of a rectangle, unchanged.
+int FlensMinimumStatus(const WalgStrook& s, double x, const KpbetWapRes& res);
 // Sets up the stretch's section object for x: x limited to 2 mm inside the stretch, the section quantities.
 int BepaalDoorsnedeOpPositie(BetonBalkData& d, double x, WalgStrook& s);
 // A copy of an item that owns nothing of its source (the index is taken over); false for a null pointer.

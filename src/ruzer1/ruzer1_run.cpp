@@ -7,6 +7,7 @@
 
 #include "ruzer1_aansluitvlak.h"
 #include "ruzer1_brand.h"
+#include "ruzer1_doorbuiging.h"
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
@@ -131,6 +132,126 @@ bool IsBeton(KpModel& m, int nr) {
            UtilBet_IsBetonDoorsnede(m.proj.doorsneden[static_cast<std::size_t>(nr)], m);
 }
 
+// The flange of a T or L outline of the profile dialog whose flange lies on the top or the bottom face: the
+// web's width and, per side of the web (0 left, 1 right), the overhang and the flange's thickness [mm].
+struct FlensVorm {
+    int zijde = -1;                          // 1 top, 0 bottom
+    double bw = 0;
+    std::array<double, 2> overstek{}, dikte{};
+};
+
+// The flange of section `ds` of height h and width b [mm]; false for every other outline (a rectangle too). The
+// recesses are those of the outline: a T has one under (over) each overhang, an L one beside its web.
+bool LeesFlens(const KpDoorsnede& ds, double h, double b, FlensVorm& f) {
+    f = FlensVorm{};
+    const uint8_t* img = ds.img.data();
+    if (KpImgI16(img, kDoorsnedeType) != 2) return false;  // a parametric outline of the profile dialog
+    const int vorm = KpImgI16(img, kDoorsnedeVormType);
+    const double b1 = 1000.0 * KpImgF64(img, 90), h1 = 1000.0 * KpImgF64(img, 98);
+    const double b2 = 1000.0 * KpImgF64(img, 106), h2 = 1000.0 * KpImgF64(img, 114);
+    auto maat = [&](double v) { return std::isfinite(v) && v >= 0.0; };
+    if (!maat(b1) || !maat(h1) || !maat(b2) || !maat(h2)) return false;
+    switch (vorm) {
+    case CONTOUR_T1:  // flange on top, recesses under both overhangs
+    case CONTOUR_T2:  // the same upside down
+        f.zijde = vorm == CONTOUR_T1 ? 1 : 0;
+        f.overstek = {b1, b2};
+        f.dikte = {b1 > 0.0 ? h - h1 : 0.0, b2 > 0.0 ? h - h2 : 0.0};
+        break;
+    case CONTOUR_L3:  // flange on top over a web on the left
+    case CONTOUR_L4:  // flange on top over a web on the right
+    case CONTOUR_L1:  // flange at the bottom under a web on the left
+    case CONTOUR_L2:  // flange at the bottom under a web on the right
+        f.zijde = vorm == CONTOUR_L3 || vorm == CONTOUR_L4 ? 1 : 0;
+        if (vorm == CONTOUR_L3 || vorm == CONTOUR_L1) f.overstek = {0.0, b1}, f.dikte = {0.0, h - h1};
+        else f.overstek = {b1, 0.0}, f.dikte = {h - h1, 0.0};
+        break;
+    default:
+        return false;
+    }
+    f.bw = b - f.overstek[0] - f.overstek[1];
+    for (int i = 0; i < 2; ++i)
+        if (f.overstek[i] > 0.0 && !(f.dikte[i] > 0.0 && f.dikte[i] < h)) return false;
+    return f.bw > 0.0 && (f.overstek[0] > 0.0 || f.overstek[1] > 0.0);
+}
+
+// The outline of a flanged stretch (web s.breedte, overhangs s.overstek, thicknesses s.flensDikte), clockwise
+// from the top left, y from 0 at the top to -h; a bottom flange is the top one mirrored.
+std::vector<ContourPunt> FlensOmtrek(const WalgStrook& s) {
+    const double h = s.hoogte, l = s.overstek[0], r = s.overstek[1];
+    const double c = 0.5 * s.FlensBreedte();
+    std::vector<ContourPunt> p;
+    auto voeg = [&](double x, double y) { p.push_back({x, y, 0}); };
+    voeg(-c, 0.0);
+    voeg(c, 0.0);
+    if (r > 0.0) voeg(c, -s.flensDikte[1]), voeg(c - r, -s.flensDikte[1]);
+    voeg(c - r, -h);
+    voeg(l - c, -h);
+    if (l > 0.0) voeg(l - c, -s.flensDikte[0]), voeg(-c, -s.flensDikte[0]);
+    if (s.flensZijde == 0) {
+        for (ContourPunt& q : p) q.y = -h - q.y;
+        std::reverse(p.begin(), p.end());
+    }
+    return p;
+}
+
+// The regions of a beam of length L [mm] with the distance between points of zero moment l_0 that
+// EN 1992-1-1 5.3.2.1 (figure 5.2) gives them, from the supports on the beam: a span 0.85 l with one
+// continuous end, 0.7 l with two, l without; 0.15 (l1 + l2) over an inner support from 0.15 l1 before it to
+// 0.15 l2 after it; 0.15 l + l3 from 0.15 l into the span over a cantilever of l3. A beam without supports of
+// its own is one span. Each region {from, to, l_0}, in order and covering 0..L.
+struct L0Gebied {
+    double van = 0, tot = 0, l0 = 0;
+    bool steunpunt = false;                  // a region over a support (or a cantilever)
+};
+std::vector<L0Gebied> L0Gebieden(KpModel& m, int balk, double L) {
+    std::vector<double> xs;
+    for (const BalkSteunpunt& p : BalkSteunpunten(m, balk))
+        if (p.x > -1.0 && p.x < L + 1.0 && (xs.empty() || p.x - xs.back() > 1.0)) xs.push_back(std::clamp(p.x, 0.0, L));
+    if (xs.empty()) return {{0.0, L, L}};
+    const bool uitkragingLinks = xs.front() > 1.0, uitkragingRechts = xs.back() < L - 1.0;
+    // the spans' regions
+    std::vector<L0Gebied> uit;
+    if (uitkragingLinks) uit.push_back({0.0, xs.front(), xs.front(), true});
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        const int doorgaand = (i > 1 || uitkragingLinks ? 1 : 0) + (i + 1 < xs.size() || uitkragingRechts ? 1 : 0);
+        const double l = xs[i] - xs[i - 1];
+        uit.push_back({xs[i - 1], xs[i], l * (doorgaand == 0 ? 1.0 : doorgaand == 1 ? 0.85 : 0.7)});
+    }
+    if (uitkragingRechts) uit.push_back({xs.back(), L, L - xs.back(), true});
+    // the support regions laid over them
+    auto leg = [&](double van, double tot, double l0) {
+        van = std::max(0.0, van), tot = std::min(L, tot);
+        std::vector<L0Gebied> nieuw;
+        for (const L0Gebied& g : uit) {
+            if (g.tot <= van || g.van >= tot) {
+                nieuw.push_back(g);
+                continue;
+            }
+            if (g.van < van) nieuw.push_back({g.van, van, g.l0, g.steunpunt});
+            nieuw.push_back({std::max(g.van, van), std::min(g.tot, tot), l0, true});
+            if (g.tot > tot) nieuw.push_back({tot, g.tot, g.l0, g.steunpunt});
+        }
+        uit = std::move(nieuw);
+    };
+    for (std::size_t j = 0; j < xs.size(); ++j) {
+        const double x = xs[j];
+        const double links = j > 0 ? x - xs[j - 1] : x, rechts = j + 1 < xs.size() ? xs[j + 1] - x : L - x;
+        const bool kraagLinks = j == 0 && uitkragingLinks, kraagRechts = j + 1 == xs.size() && uitkragingRechts;
+        const bool veldLinks = j > 0, veldRechts = j + 1 < xs.size();
+        if (veldLinks && veldRechts) leg(x - 0.15 * links, x + 0.15 * rechts, 0.15 * (links + rechts));
+        else if (veldLinks && kraagRechts) leg(x - 0.15 * links, L, 0.15 * links + rechts);
+        else if (kraagLinks && veldRechts) leg(0.0, x + 0.15 * rechts, links + 0.15 * rechts);
+    }
+    return uit;
+}
+
+// The effective overhang b_eff,i = 0.2 b_i + 0.1 l_0 <= 0.2 l_0 and <= b_i of an overhang b_i (5.3.2.1 (5.7a)).
+double EffectieveOverstek(double bi, double l0) {
+    if (!(bi > 0.0)) return 0.0;
+    return std::clamp(std::min(0.2 * bi + 0.1 * l0, 0.2 * l0), 0.0, bi);
+}
+
 // A reason why the beam is not designed that names section `nr` (0-based).
 BetonReden DoorsnedeReden(int nummer, int nr, double waarde = kGeenPlaats, double grens = kGeenPlaats) {
     BetonReden r = MaakReden(nummer, kRedenBalk, BetonGevolg::NietOntworpen);
@@ -151,9 +272,19 @@ bool BouwDoorsnede(KpModel& m, WalgStrook& s, BetonReden& reden) {
         reden = DoorsnedeReden(kOpmGeenAfmetingen, s.doorsnedeNr);
         return false;
     }
-    if (!UtilBet_IsRechthoekigeDoorsnede(ds)) {
+    FlensVorm flens;
+    if (LeesFlens(ds, s.hoogte, s.breedte, flens)) {
+        // a T or L: the web carries the bars and the shear, the flange takes its effective overhangs
+        s.breedte = flens.bw;
+        s.flensZijde = flens.zijde;
+        s.flensDikte = flens.dikte;
+        for (int i = 0; i < 2; ++i) s.overstek[i] = std::clamp(s.overstek[i], 0.0, flens.overstek[i]);
+    } else if (!UtilBet_IsRechthoekigeDoorsnede(ds)) {
         reden = DoorsnedeReden(kOpmNietRechthoekig, s.doorsnedeNr);
         return false;
+    } else {
+        s.flensZijde = -1;
+        s.overstek = s.flensDikte = {};
     }
     const BetonGeg& g = s.betonGeg;
     // a negative cover and one of half the height or more are different faults of the record
@@ -188,7 +319,16 @@ bool BouwDoorsnede(KpModel& m, WalgStrook& s, BetonReden& reden) {
     int32_t aantal = 0;
     s.doorsnede = std::make_unique<KpbetDoorsnede>();
     KPBET_Init_Drsn(s.doorsnede.get(), 0, 28);
-    bool ok = CreateContour(0, s.hoogte, s.breedte, 0, 0, 0, 0, 0, 0, 0, 0, &contour, &aantal) == 1;
+    bool ok = false;
+    if (s.flensZijde >= 0) {
+        const std::vector<ContourPunt> p = FlensOmtrek(s);
+        contour = AllocContour(static_cast<int32_t>(p.size()));
+        for (const ContourPunt& q : p)
+            if (contour != nullptr) AddContourPoint(contour, &aantal, q.x, q.y, 0);
+        ok = contour != nullptr;
+    } else {
+        ok = CreateContour(0, s.hoogte, s.breedte, 0, 0, 0, 0, 0, 0, 0, 0, &contour, &aantal) == 1;
+    }
     if (ok) {
         KpbetOppervlak opp;
         opp.beton = beton;
@@ -247,6 +387,7 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
     d.lengte = L;
     bool eerste = true;
     int vorigBeton = -1;
+    std::vector<L0Gebied> gebieden;
     for (const SectorStuk& st : Stukken(m, balk, L)) {
         WalgStrook s;
         s.xVan = st.van;
@@ -284,6 +425,31 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
             s.soort = g.elementType;
             s.basisSchakelaar = 1;
             if (!BouwDoorsnede(m, s, reden)) return false;
+            if (s.flensZijde >= 0) {
+                // a flanged stretch: the effective overhangs of the regions it covers
+                const KpDoorsnede& ds = m.proj.doorsneden[static_cast<std::size_t>(st.doorsnede)];
+                FlensVorm f;
+                LeesFlens(ds, s.hoogte, 1000.0 * KpImgF64(ds.img.data(), 34), f);
+                if (gebieden.empty()) gebieden = L0Gebieden(m, balk, L);
+                for (const L0Gebied& g : gebieden) {
+                    const double van = std::max(g.van, s.xVan), tot = std::min(g.tot, s.xTot);
+                    if (tot - van <= 0.0) continue;
+                    s.flensGebieden.push_back({van, tot, g.l0, g.steunpunt,
+                                               {EffectieveOverstek(f.overstek[0], g.l0),
+                                                EffectieveOverstek(f.overstek[1], g.l0)}});
+                }
+                // The section takes the smallest flange of the regions where it is in compression: a flange on
+                // top in the spans, one at the bottom over the supports (all regions when the stretch has none
+                // of those).
+                const bool steunpunt = s.flensZijde == 0;
+                const bool heeft = std::any_of(s.flensGebieden.begin(), s.flensGebieden.end(),
+                                               [&](const FlensGebied& g) { return g.steunpunt == steunpunt; });
+                s.overstek = f.overstek;
+                for (const FlensGebied& g : s.flensGebieden)
+                    if (!heeft || g.steunpunt == steunpunt)
+                        for (int i = 0; i < 2; ++i) s.overstek[i] = std::min(s.overstek[i], g.overstek[i]);
+                if (!BouwDoorsnede(m, s, reden)) return false;
+            }
             if (eerste) {
                 d.elementSoort = g.elementType;
                 d.rekenTypeGewoon = g.rekenType;

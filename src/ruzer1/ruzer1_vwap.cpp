@@ -23,6 +23,7 @@
 #include "ruzer1_scheur.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
+#include "ruzer1_langswap.h"
 
 namespace ruzer1 {
 
@@ -413,6 +414,8 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
     // without a moment the capacity is asked in the direction of the item's side
     const double M = std::fabs(it.mMaatgevend) > 0.0 ? it.mMaatgevend : (zijde == 1 ? 2.0 : -2.0);
     c.status = lijst.empty() ? kpbet::WAPRES_OVERSCHREDEN : KPBET_Bepaal_Opneembaar_Moment(ds, M, 0.0, &res);
+    // a flanged section: the minimum rules with the flange of the region at the position
+    if (!lijst.empty()) res.status = c.status = FlensMinimumStatus(*s, x, res);
     KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
     c.Mu = lijst.empty() || !std::isfinite(res.MRd) || c.status == kpbet::WAPRES_ONMOGELIJK ? 0.0 : std::fabs(res.MRd);
     if (c.status == kpbet::WAPRES_DRUKZONE_TE_GROOT) c.resultaat = -3;

@@ -370,8 +370,8 @@ TEST_F(WapeningsTekening, ReinforcementInSquareMillimetresIsRefused)
 TEST_F(WapeningsTekening, ABeamTheDesignLeavesAloneSaysSoAndTheLegendSaysWhy)
 {
     ASSERT_EQ(KpDocOpenen(project_.string().c_str()), 1);
-    // The section becomes a T: the design does not take it, so the beam keeps its prescribed ranges but gets no
-    // design to draw them on.
+    // The section becomes a T without overhangs, an outline the design does not take: the beam keeps its
+    // prescribed ranges but gets no design to draw them on.
     ASSERT_FALSE(g_Model.proj.doorsneden.empty());
     KpImgZetI16(g_Model.proj.doorsneden.front().img.data(), kDoorsnedeVormType, 5);
     ASSERT_TRUE(ruzer1::BalkHeeftBetonDoorsnede(g_Model, 0));
@@ -389,7 +389,8 @@ TEST_F(WapeningsTekening, ABeamTheDesignLeavesAloneSaysSoAndTheLegendSaysWhy)
     // the verdict of the design run and its reason, as the batch output and the report give them
     EXPECT_NE(std::find(legenda.begin(), legenda.end(), "Oordeel Balk 1: niet ontworpen"), legenda.end());
     EXPECT_NE(std::find(legenda.begin(), legenda.end(),
-                        "[115] Doorsnede 1 is niet rechthoekig: alleen rechthoekige doorsneden worden ontworpen."),
+                        "[115] Doorsnede 1 heeft een vorm die niet ontworpen wordt: alleen rechthoeken en T- en L-vormen met "
+                        "de flens boven of onder worden ontworpen."),
               legenda.end());
 }
 

@@ -59,6 +59,9 @@ TEST(Continuiteit, MomentLijnPunten) {
 
 #include "ruzer1_balkdata.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 BetonBalkData Balk14() {
@@ -190,4 +193,29 @@ TEST(Continuiteit, LegeLaagVanDeZijde) {
     lijst.clear();
     WapVerbindStaven(d, lijst, 1, 0);
     EXPECT_TRUE(lijst.empty());
+}
+
+TEST(Continuiteit, EenSymmetrischeBalkKrijgtSymmetrischeStaven) {
+    // Groups of the top layer of a 14 m beam, each anchored beyond both ends; the bars filling the layer lap the
+    // anchorage of the bars before them as they lap that of the bars after them: the fillers of a layout that is
+    // symmetric about 7000 are symmetric too (the filler after a group started at its bars' end before).
+    struct Geval {
+        std::vector<std::array<double, 3>> groepen;  // stretch start, end, anchorage
+        std::vector<std::array<double, 2>> vulling;  // the fillers' stretches
+    };
+    const Geval gevallen[] = {
+        {{{5000, 9000, 400}}, {{0, 5000}, {9000, 14000}}},
+        {{{1000, 5000, 300}, {9000, 13000, 300}}, {{0, 1000}, {5000, 9000}, {13000, 14000}}},
+    };
+    for (const Geval& g : gevallen) {
+        BetonBalkData d = Balk14();
+        std::vector<LangsWapItem> lijst;
+        for (const auto& x : g.groepen) lijst.push_back(Groep(1, 20, x[0], x[1], x[2]));
+        WapVerbindStaven(d, lijst, 1, 0);
+        std::vector<std::array<double, 2>> vulling;
+        for (const LangsWapItem& s : lijst)
+            if (s.vulling) vulling.push_back({s.veldStart, s.veldEind});
+        std::sort(vulling.begin(), vulling.end());
+        EXPECT_EQ(vulling, g.vulling) << g.groepen.size();
+    }
 }

@@ -56,7 +56,7 @@ TEST(UtilBet, BeugelPoten) {
 
 // A concrete section as the profile dialog makes it: type 2 with the dialog's shape code (0 the rectangle, 2 an
 // L, 5 a T; the recesses at bytes 90..146 give the L and T their legs, the rectangle has none whatever they
-// hold). Only a plain rectangle is designed.
+// hold). Only a plain rectangle counts as rectangular; the design reads the T and L outlines itself.
 TEST(UtilBet, DialoogDoorsnedenVanBeton) {
     KpInstalleerBalkGeometrie();
     ruzer1test::BouwBetonBalken(g_Model, 1, 1, 5.0, 10.0);

@@ -15,16 +15,22 @@
 // q = 12.5 kN/m, axis distance 45 mm from the underside and the sides, fire resistance R90 heated from below and
 // a fire combination of factor 0.65 (tests/data/concrete/brand_r90.lmw); with --breed one span of 5 m of a wide
 // 1000 x 400 section under q = 10 kN/m with main bars of 12 mm, whose bending needs less than the minimum
-// reinforcement (tests/data/concrete/breed_minimum.lmw).
+// reinforcement (tests/data/concrete/breed_minimum.lmw); with --tbalk two spans of 6 m of a T-beam of a floor,
+// 2300 x 500 with a flange of 150 and a web of 300, under q = 60 kN/m (tests/data/concrete/tbalk.lmw), and with
+// --tbalk-licht the same beam under q = 10 kN/m, whose faces take the minimum reinforcement
+// (tests/data/concrete/tbalk_licht.lmw).
 //     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend |
-//                              --brand | --breed] <output .lmw>
+//                              --brand | --breed | --tbalk | --tbalk-licht] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "KpBetonAlgGeg.h"
+#include "KpDoorsnedeGeg.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpProjectBestand.h"
 #include "KpVwapBereik.h"
 #include "tests/ruzer1_testmodel.h"
@@ -47,9 +53,12 @@ int main(int argc, char** argv) {
     const bool bezwijkend = soort == "--bezwijkend";
     const bool brand = soort == "--brand";
     const bool breed = soort == "--breed";
-    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand && !breed) {
+    const bool tbalkLicht = soort == "--tbalk-licht";
+    const bool tbalk = soort == "--tbalk" || tbalkLicht;
+    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand && !breed &&
+        !tbalk) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
-                     "--een-veld | --bezwijkend | --brand | --breed] <project.lmw>\n";
+                     "--een-veld | --bezwijkend | --brand | --breed | --tbalk | --tbalk-licht] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -66,6 +75,24 @@ int main(int argc, char** argv) {
         ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(400);
         g.dwkBreedte = 1000;
         g.onder.hoofdDiameter = g.boven.hoofdDiameter = 12;
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    } else if (tbalk) {
+        // the T of the profile dialog: overhangs of 1000 mm under which the outline is cut away 350 mm high
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 6.0, tbalkLicht ? 10.0 : 60.0, 1, false, 0.5, 2.3);
+        KpDoorsnede& s = g_Model.proj.doorsneden[0];
+        DoorsnedeGeg d{};
+        if (!DoorsnedeGeg_UitImage(s, &d)) return 1;
+        d.Type = 2;
+        d.ShapeType = 5;
+        d.GapWidthLowerLeft = d.GapWidthUpperLeft = 1.0;
+        d.GapHeightLowerLeft = d.GapHeightUpperLeft = 0.35;
+        std::memset(d.Description, 0, sizeof d.Description);
+        std::strncpy(d.Description, "T 2300*500", sizeof d.Description - 1);
+        DoorsnedeGeg_NaarImage(d, &s);
+        DoorsnedeGeg_VrijDelen(&d);
+        DoorsnedenHerbepalen(g_Model, false);
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);
+        g.dwkBreedte = 300;
         g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
     } else if (brand) {
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 8.0, 12.5, 1, false, 0.5);

@@ -582,7 +582,13 @@ void NieuwProject(CMainFrame* f, const char* naam, const char* soort, const std:
 {
     lmtuitest::OpDialoog([naam, soort, foto](QWidget* d) {
         Foto(d, foto);
-        Vul(d, "Project", naam);
+        // the project's number, then (Tab, as the user goes on) its name in the field beside it
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        Vul(d, "Project", "77");
+        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), naam);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Klik(d, "Eurocode (NL)");
         Klik(d, soort);
         if (auto* gen = lmtuitest::Knop(d, "Genereer belastinggevallen en combinaties volgens de gekozen norm"); gen && gen->isChecked())
@@ -878,6 +884,10 @@ TEST_F(Programma, Werkdag)
                 EXPECT_NEAR(e.x, 50.0 * 999.0, 0.5);
             }
         EXPECT_TRUE(schaal);
+        // and it names the project
+        bool naam = false;
+        for (const DxfEntiteit& e : tekening) naam = naam || (e.soort == "TEXT" && e.tekst == "Werkdag");
+        EXPECT_TRUE(naam);
     }
     if (QWidget* w = QApplication::activeWindow()) Foto(w, "15_balkenplan");
 

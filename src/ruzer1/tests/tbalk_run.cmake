@@ -1,0 +1,96 @@
+# Runs kplmt_analyse --concrete=- --concrete-report on two T-beams of a floor (ruzer1_maak_testproject --tbalk and
+# --tbalk-licht): two spans of 6 m on point supports, a T of 2300 x 500 (web 300, overhangs 1000 each, flange
+# 150), C30/37, B500B, cover 30, stirrups 8, bars 20, under q = 60 and q = 10 kN/m (load factor 1.0).
+# Hand design, computed on its own before the program's figures were read:
+#   d = 500 - 30 - 8 - 20/2 = 452 mm; f_cd = 20, f_yd = 500/1.15 = 434.78 N/mm2; parabola-rectangle block
+#   alpha = 17/21 = 0.80952, beta = 99/238 = 0.41597.
+#   Effective flange (EN 1992-1-1 5.3.2.1): end spans l_0 = 0.85 x 6000 = 5100 mm,
+#   b_eff,i = min(0.2 x 1000 + 0.1 x 5100, 0.2 x 5100, 1000) = 710, b_eff = 300 + 2 x 710 = 1720 mm;
+#   over the inner support l_0 = 0.15 (6000 + 6000) = 1800, b_eff,i = min(380, 360, 1000) = 360, b_eff = 1020.
+#   q = 60: R = 3/8 q l = 135 kN, M_span = R^2 / (2 q) = 151.875 kNm, M_support = q l^2 / 8 = 270 kNm.
+#     Sagging, flange in compression: alpha b_eff x f_cd (d - beta x) = M -> x = 12.20 mm < 150 (in the flange),
+#     A_s = alpha b_eff x f_cd / f_yd = 781.59 mm2 (with the whole flange of 2300 it would be 779.34).
+#     Shear with the web: V 3 mm inside the end support 135 - 0.18 = 134.82 kN, v_Ed = V / (b_w d) = 0.99425,
+#     v_Rd,c = 0.12 k (100 rho f_ck)^(1/3), k = 1 + sqrt(200/452) = 1.6652, rho = 3 x 314.16 / (300 x 452):
+#     0.54999 N/mm2 (with the flange width both would be 7.7 times smaller).
+#   q = 10: M_span = 25.31, M_support = 45 kNm; both faces take A_s,min = 0.26 f_ctm / f_yk b_t d (9.1N),
+#     f_ctm = 0.30 x 30^(2/3) = 2.8965: bottom, flange in compression, b_t = b_w: 0.0015062 x 300 x 452 = 204.24;
+#     top, flange in tension over the support: b_t the mean width of the tension zone of the uncracked T with
+#     b_eff = 1020: centroid 176.74 below the top, tension zone 300 x 176.74 + 720 x 150 -> b_t = 911.05,
+#     A_s,min = 620.23 mm2 (2Ø20 = 628 laid; M_Rd 117.1 kNm above M_cr = f_ctm I / 176.74 = 86.0 kNm).
+file(MAKE_DIRECTORY ${UIT})
+set(ENV{KPLMT_HOME} ${UIT}/home)
+# project; expected items "face As"; zone 1 "v_Ed v_Rd,c"; a row of the report
+set(gevallen
+  "${PROJECT}|bottom 781.59,top -,bottom 781.59|0.99425 0.54999|S1\\+0     S2-1500  S1\\+2250  -151.88  452 Ond   782 "
+  "${PROJECT_LICHT}|bottom 204.24,top 620.23,bottom 204.24|-|S2\\+0       45.00  452 Bov   620\\* ")
+foreach(geval ${gevallen})
+  string(REPLACE "|" ";" v "${geval}")
+  list(GET v 0 project)
+  list(GET v 1 items)
+  list(GET v 2 zone)
+  list(GET v 3 rij)
+  get_filename_component(naam ${project} NAME_WE)
+  execute_process(COMMAND ${PROG} --text=${UIT}/${naam}.results.txt --concrete=-
+                          --concrete-report=${UIT}/${naam}.rapport.txt ${project}
+                  OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${naam}: kplmt_analyse ended with ${rc}: ${fout}")
+  endif()
+  if(NOT uit MATCHES "\nverdict 1 passes\n" OR uit MATCHES "\nerror ")
+    message(FATAL_ERROR "${naam}: the T-beam does not pass:\n${uit}")
+  endif()
+  string(REGEX MATCHALL "\nitem [^\n]*" regels "${uit}")
+  string(REPLACE "," ";" items "${items}")
+  list(LENGTH regels n)
+  list(LENGTH items m)
+  if(NOT n EQUAL m)
+    message(FATAL_ERROR "${naam}: ${n} items, ${m} expected:\n${uit}")
+  endif()
+  math(EXPR laatste "${n} - 1")
+  foreach(i RANGE ${laatste})
+    list(GET regels ${i} r)
+    list(GET items ${i} e)
+    string(STRIP "${r}" r)
+    string(REPLACE " " ";" w "${r}")
+    string(REPLACE " " ";" e "${e}")
+    list(GET e 0 zijde)
+    list(GET e 1 As)
+    list(GET w 1 z)
+    if(NOT z STREQUAL zijde)
+      message(FATAL_ERROR "${naam} item ${i}: face ${z}, expected ${zijde}")
+    endif()
+    if(NOT As STREQUAL "-")
+      if(zijde STREQUAL "bottom")
+        list(GET w 6 a)
+      else()
+        list(GET w 7 a)
+      endif()
+      execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${As}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.0005 * b) }"
+                      RESULT_VARIABLE ok)
+      if(NOT ok EQUAL 0)
+        message(FATAL_ERROR "${naam} item ${i}: ${a} mm2, the hand design gives ${As}\n${uit}")
+      endif()
+    endif()
+  endforeach()
+  if(NOT zone STREQUAL "-")
+    string(REGEX MATCH "\nzone [^\n]*" r "${uit}")
+    string(STRIP "${r}" r)
+    string(REPLACE " " ";" w "${r}")
+    string(REPLACE " " ";" e "${zone}")
+    foreach(k 0 1)
+      math(EXPR kolom "${k} + 8")
+      list(GET w ${kolom} a)
+      list(GET e ${k} b)
+      execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.0005 * b) }"
+                      RESULT_VARIABLE ok)
+      if(NOT ok EQUAL 0)
+        message(FATAL_ERROR "${naam} zone 1 column ${kolom}: ${a}, the hand design gives ${b}\n${uit}")
+      endif()
+    endforeach()
+  endif()
+  file(READ ${UIT}/${naam}.rapport.txt rapport)
+  if(NOT rapport MATCHES "${rij}" OR NOT rapport MATCHES "   1 T 2300\\*500 ")
+    message(FATAL_ERROR "${naam}: the report lacks the row '${rij}':\n${rapport}")
+  endif()
+endforeach()
