@@ -44,6 +44,101 @@ int BetonElementCode(int elementType)
     }
 }
 
+double BetonGeg_MinTussenruimte(const BetonGeg& g, int zijde, double vanaf)
+{
+    double s = vanaf;
+    KPBET_bepaal_min_tussenruimte(BetonElementCode(g.elementType), UtilBet_StaafMaat(g, zijde), g.grootsteKorrel, &s);
+    return std::floor(10.0 * s + 0.5) / 10.0;
+}
+
+namespace {
+
+// The largest diameter of the second-layer text of a face (0 without bars).
+double TweedeLaagDiameter(const BetonGeg& g, int zijde)
+{
+    const std::string& t = g.Zijde(zijde).wapeningTweedeLaag;
+    if (t.find_first_not_of(" 0") == std::string::npos) return 0.0;
+    const WapTekstAnalyse a = WapTekst_Analyseer(t, UtilBet_WapSoortNaarStaafSoort(g.elementType), 1000.0);
+    return a.geldig && a.grootsteDiameter > 0.0 ? a.grootsteDiameter : 0.0;
+}
+
+// The level of the first layer's bars of a face above the underside [mm]: cover, stirrup and half a bar.
+double LaagHoogte(const BetonGeg& g, int zijde, double hoogte)
+{
+    const double a = g.Zijde(zijde).dekking + g.beugelDiameter + 0.5 * UtilBet_StaafMaat(g, zijde);
+    return zijde == 1 ? hoogte - a : a;
+}
+
+}  // namespace
+
+BetonLaagAfstandGrenzen BetonGeg_TweedeLaagGrenzen(const BetonGeg& g, int zijde, double hoogte)
+{
+    BetonLaagAfstandGrenzen uit[2];
+    for (int z : {0, 1}) {
+        const double d1 = UtilBet_StaafMaat(g, z), d2 = std::max(TweedeLaagDiameter(g, z), d1);
+        double s = 0.0;
+        KPBET_bepaal_min_tussenruimte(BetonElementCode(g.elementType), std::max(d1, d2), g.grootsteKorrel, &s);
+        uit[z].min = std::floor(10.0 * s + 0.5) / 10.0 + 0.5 * d2 + 0.5 * d1;
+    }
+    const double tussen = LaagHoogte(g, 1, hoogte) - LaagHoogte(g, 0, hoogte);
+    const double grootste = std::max(uit[0].min, uit[1].min);
+    for (int z : {0, 1}) {
+        const int ander = 1 - z;
+        const double d1 = UtilBet_StaafMaat(g, z), d2 = std::max(TweedeLaagDiameter(g, z), d1);
+        const double afstandAnder = g.Zijde(ander).laagAfstand > 0.1 ? g.Zijde(ander).laagAfstand : 0.0;
+        uit[z].max = std::max(0.0, tussen - afstandAnder - grootste - 0.5 * d2 - 0.5 * d1);
+        if (uit[z].min > uit[z].max) uit[z] = {};
+    }
+    return uit[zijde == 1 ? 1 : 0];
+}
+
+bool BetonGeg_ControleerTussenruimtes(BetonGeg g, double hoogte)
+{
+    bool gemeld = false;
+    auto meld = [&](const std::string& label, double waarde, double min, double max) {
+        int regel = 0;
+        double grens = 0;
+        if (waarde < min - 0.01) regel = 13, grens = min;
+        else if (waarde > max + 0.01) regel = 14, grens = max;
+        else return;
+        VrMeldingAddText(nullptr, Regel(11), KpFormatteer(Regel(regel), {label, waarde, grens}));
+        gemeld = true;
+    };
+    double vanaf = 0.0;
+    for (int zijde : {1, 0}) {
+        const BetonZijdeGeg& f = g.Zijde(zijde);
+        vanaf = BetonGeg_MinTussenruimte(g, zijde, vanaf);
+        if (f.minTussenruimte > 0.1)  // 0: not given, the design takes the rule
+            meld(Regel(38) + " " + ZijdeNaam(zijde), f.minTussenruimte, vanaf, 1e300);
+    }
+    for (int zijde : {1, 0}) {
+        const BetonZijdeGeg& f = g.Zijde(zijde);
+        if (!(f.laagAfstand > 0.1)) continue;
+        const BetonLaagAfstandGrenzen r = BetonGeg_TweedeLaagGrenzen(g, zijde, hoogte);
+        if (r.max > 0.0) {
+            meld(Regel(39) + " " + ZijdeNaam(zijde), f.laagAfstand, r.min, r.max);
+        } else {
+            VrMeldingAddText(nullptr, Regel(11), KpFormatteer(Regel(40), {ZijdeNaam(zijde), f.laagAfstand}));
+            gemeld = true;
+        }
+    }
+    return gemeld;
+}
+
+bool BetonGeg_CorrigeerNuttigeHoogte(BetonGeg& g, int zijde, double* diameter, BetonMeldWijze wijze)
+{
+    if (diameter) *diameter = 0.0;
+    if (g.rekenType != 1 || g.Zijde(zijde).basisLeeg != 0) return false;
+    const double D = UtilBet_StaafMaat(g, zijde);
+    if (diameter) *diameter = D;
+    BetonZijdeGeg& f = g.Zijde(zijde);
+    if (!(D > 1.0) || !(std::fabs(D - f.hoofdDiameter) > 0.01)) return false;
+    if (wijze == BetonMeldWijze::Lijst)
+        VrMeldingAddText(nullptr, Regel(11), KpFormatteer(Regel(37), {ZijdeNaam(zijde), f.hoofdDiameter, D}));
+    f.hoofdDiameter = D;
+    return true;
+}
+
 bool BetonDlg_ControleerDekking(void* venster, BetonGeg& g, int zijde, bool zijDekkingToets, bool toets,
                                 BetonMeldWijze wijze)
 {
@@ -196,6 +291,23 @@ int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets)
                                                  BetonMeldWijze::Lijst)
                           ? 1
                           : 0;
+        }
+        // the diameter of the effective depth against the basic bars (the design takes the bars')
+        for (int zijde : {1, 0})
+            gemeld += BetonGeg_CorrigeerNuttigeHoogte(g, zijde, nullptr, BetonMeldWijze::Lijst) ? 1 : 0;
+        const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);
+        if (toets && g.elementType == ELEMENT_BALK && hoogte > 0.0)
+            gemeld += BetonGeg_ControleerTussenruimtes(g, hoogte) ? 1 : 0;
+        // lattice girders carrying the top bars of a wide-slab floor
+        if (g.elementType == ELEMENT_BREEDPLAAT && g.tralieliggers != 0 && g.bovenwapeningOpLigger != 0 &&
+            hoogte > 0.0) {
+            const double maximum = Tralie_MaxHoogte(g, hoogte);
+            if (g.liggerHoogte > maximum) {
+                VrMeldingAddText(nullptr, BetonTekstRegel("BET_FOUT_HOOGTE_TRALIELIGGER", 0),
+                                 KpFormatteer(BetonTekstRegel("BET_FOUT_HOOGTE_TRALIELIGGER", 1), {maximum}) + " " +
+                                     BetonTekstRegel("BET_FOUT_HOOGTE_TRALIELIGGER", 2));
+                ++gemeld;
+            }
         }
     }
     return gemeld;

@@ -54,9 +54,31 @@ double Tralie_MaxHoogte(const BetonGeg& g, double hoogte);
 // maximum, 1 otherwise (within, or no girders carrying the top bars).
 int BetonDlg_ControleerTraliehoogte(void* venster, BetonGeg& g, double hoogte);
 
+// The least clear spacing of the bars of face `zijde` (8.2(2): the largest bar of the face's basic text, the
+// largest grain, the member code), rounded to 0.1 mm; `vanaf` when the library cannot say (no Eurocode norm).
+double BetonGeg_MinTussenruimte(const BetonGeg& g, int zijde, double vanaf);
+// The range of the centre distance between layers 1 and 2 of face `zijde` of a section `hoogte` mm deep: the
+// least clear spacing of the larger diameter of the two layers plus half of each; at most the distance
+// between the two faces' first layers less the other face's layer distance, the larger of the two minimums
+// and half of each of the face's diameters. Both 0 when the minimum exceeds the maximum (no second layer fits).
+struct BetonLaagAfstandGrenzen {
+    double min = 0, max = 0;
+};
+BetonLaagAfstandGrenzen BetonGeg_TweedeLaagGrenzen(const BetonGeg& g, int zijde, double hoogte);
+// Into the warnings list: each face's least clear spacing (when given, above 0.1) below the rule ("BETON_DLG"
+// line 13 with the field and side), and each face's distance between layers (when above 0.1) outside its range (line 13 or 14) or
+// with no second layer fitting (line 40). Nothing is changed. True when something was reported.
+bool BetonGeg_ControleerTussenruimtes(BetonGeg g, double hoogte);
+// In diameter mode, a face with basic bars whose largest diameter (above 1) differs from the diameter of the
+// effective depth by more than 0.01: that diameter becomes the bars' (in the list mode with "BETON_DLG" line
+// 37). `diameter` receives the bars' diameter (0 in mm2 mode or without bars). True when changed.
+bool BetonGeg_CorrigeerNuttigeHoogte(BetonGeg& g, int zijde, double* diameter, BetonMeldWijze wijze);
+
 // Before the concrete design: for every concrete section with a record both faces' minimum covers are
 // computed and checked into the warnings list (the side cover only for the top face of beams and columns in
-// diameter mode); nothing is changed. The number of faces reported.
+// diameter mode), the diameter of the effective depth against the bars, the spacings and layer distances of
+// beams, and the height of lattice girders carrying the top bars of a wide-slab floor; nothing is changed.
+// The number of findings reported.
 int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets);
 
 }  // namespace ruzer1

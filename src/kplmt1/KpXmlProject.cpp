@@ -714,11 +714,13 @@ void XmlSectionsControleren(CVrArchive& ar, const KpModel& m, int n) {
         if (!DoorsnedeGeg_UitImage(s, &d)) continue;
         const double a = d.Area, iy = d.InertiaY, zs = d.NeutralAxisVertical;
         Doorsnede_HerbepaalGrootheden(&d, materialen.data(), static_cast<int32_t>(materialen.size()), nullptr, false, i + 1);
-        // (a section without an area in the file gives no properties to contradict)
+        // (a section without an area in the file gives no properties to contradict; a centroid at 0, on the
+        // section's bottom edge, is one the file left out)
         if (a > 0.0 && (RelatiefVerschil(a, d.Area) > 0.001 || RelatiefVerschil(iy, d.InertiaY) > 0.001 ||
-                        RelatiefVerschil(zs, d.NeutralAxisVertical) > 0.001))
+                        (zs != 0.0 && RelatiefVerschil(zs, d.NeutralAxisVertical) > 0.001)))
             ar.AddMelding(2, 172, i + 1, naam.c_str(), VormNaam(vorm).c_str(), Getal(a).c_str(), Getal(iy).c_str(),
-                          Getal(d.Area).c_str(), Getal(d.InertiaY).c_str());
+                          Getal(zs).c_str(), Getal(d.Area).c_str(), Getal(d.InertiaY).c_str(),
+                          Getal(d.NeutralAxisVertical).c_str());
         DoorsnedeGeg_VrijDelen(&d);
     }
 }

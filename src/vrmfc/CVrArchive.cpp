@@ -269,8 +269,8 @@ constexpr MeldingRegel kMeldingen[] = {
     {170, "Het project kan niet als projectbestand worden opgeslagen en weer gelezen (%s)."},
     {171, "De groep ReinforcedSections (%d records) is niet gelezen: CalculationType %s vraagt geen betontoetsing; "
           "het project wordt gelezen als een project zonder betontoetsing."},
-    {172, "Doorsnede %d (%s) wordt gelezen als %s: de grootheden in het bestand (A = %s m2, Iy = %s m4) passen "
-          "daar niet bij en worden die van deze vorm (A = %s m2, Iy = %s m4)."},
+    {172, "Doorsnede %d (%s) wordt gelezen als %s: de grootheden in het bestand (A = %s m2, Iy = %s m4, zwaartepunt "
+          "%s m) passen daar niet bij en worden die van deze vorm (A = %s m2, Iy = %s m4, zwaartepunt %s m)."},
     {173, "Doorsnede %d (%s) heeft geen omtrek: %s."},
 };
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "KpBelastingTestModel.h"
 #include "KpBetonInvoerControle.h"
@@ -268,3 +270,111 @@ TEST_F(BetonInvoerControle, TraliehoogteTegenDeDekking)
 }
 
 }  // namespace
+
+// The spacings, layer distances, effective-depth diameter and lattice girders of the check before the design,
+// into the warnings list. A beam 500 deep, grain 16, stirrups 8, covers 30; bottom 4x25 (second layer 2x25),
+// top 2x12. Least clear spacing max(phi, d_g + 5, 20) (8.2(2)): bottom 25, top 21. Layer distance, minimum
+// s(25) + 25/2 + 25/2 = 50 at the bottom, s(12) + 6 + 6 = 33 on top; the first layers lie 30 + 8 + 12.5 = 50.5
+// above the underside and 500 - 30 - 8 - 6 = 456 (405.5 apart); the top's largest distance 405.5 - 30 (the
+// bottom's) - 50 (the larger minimum) - 6 - 6 = 313.5. A wide-slab floor 250 deep with girders of 190 carrying
+// the top bars: at most 177 (see TraliehoogteTegenDeDekking).
+TEST_F(BetonInvoerControle, TussenruimtesLaagafstandenEnNuttigeHoogte)
+{
+    NormScope n(kpbet::NORM_EC_CEN);
+    BetonGeg g = BetonGeg_Standaard(ELEMENT_BALK);
+    g.rekenType = 1;
+    g.grootsteKorrel = 16;
+    g.beugelDiameter = 8;
+    g.onder.dekking = g.boven.dekking = 30;
+    g.onder.wapening = "4x25";
+    g.onder.wapeningTweedeLaag = "2x25";
+    g.onder.hoofdDiameter = 20;
+    g.boven.wapening = "2x12";
+    g.boven.hoofdDiameter = 12;
+    EXPECT_DOUBLE_EQ(BetonGeg_MinTussenruimte(g, 0, 0.0), 25.0);
+    EXPECT_DOUBLE_EQ(BetonGeg_MinTussenruimte(g, 1, 0.0), 21.0);
+    g.onder.laagAfstand = 30;
+    const BetonLaagAfstandGrenzen onder = BetonGeg_TweedeLaagGrenzen(g, 0, 500), boven = BetonGeg_TweedeLaagGrenzen(g, 1, 500);
+    EXPECT_DOUBLE_EQ(onder.min, 50.0);
+    EXPECT_DOUBLE_EQ(boven.min, 33.0);
+    EXPECT_DOUBLE_EQ(boven.max, 313.5);
+    // no second layer fits a section 120 deep: 120 - 50.5 - 44 = 25.5 between the layers
+    EXPECT_DOUBLE_EQ(BetonGeg_TweedeLaagGrenzen(g, 0, 120).max, 0.0);
+
+    const struct {
+        double minBoven, afstandOnder, afstandBoven, hoogte;
+        std::vector<std::string> regels;
+    } gevallen[] = {
+        {20, 30, 0, 500,
+         {"Waarde van: Min. tussenruimte bovenwapening (  20.0) kleiner dan   21.0 ",
+          "Waarde van: Hoh laag 1 - laag 2 onderwapening (  30.0) kleiner dan   50.0 "}},
+        // with the bottom's 50 the top's largest is 405.5 - 50 - 50 - 12 = 293.5; the top's 400 leaves the
+        // bottom's second layer no room: 405.5 - 400 - 50 - 25 < 0
+        {21, 50, 400, 500,
+         {"Waarde van: Hoh laag 1 - laag 2 bovenwapening ( 400.0) groter dan  293.5 ",
+          "Hoh laag 1 - laag 2 onderwapening (50.0): een tweede laag past niet in de doorsnede."}},
+        {0, 60, 0, 120, {"Hoh laag 1 - laag 2 onderwapening (60.0): een tweede laag past niet in de doorsnede."}},
+        {50, 0, 0, 500, {}},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.afstandOnder);
+        VrMeldingenClear();
+        BetonGeg h = g;
+        h.boven.minTussenruimte = c.minBoven;
+        h.onder.laagAfstand = c.afstandOnder;
+        h.boven.laagAfstand = c.afstandBoven;
+        EXPECT_EQ(BetonGeg_ControleerTussenruimtes(h, c.hoogte), !c.regels.empty());
+        ASSERT_EQ(VrMeldingenAantal(), static_cast<int>(c.regels.size()));
+        for (std::size_t i = 0; i < c.regels.size(); ++i) EXPECT_EQ(VrMeldingToelichting(static_cast<int>(i)), c.regels[i]);
+    }
+
+    // the effective depth of the bottom takes the bars' 25; the top's 12 is the bars' already
+    VrMeldingenClear();
+    double D = 0;
+    EXPECT_TRUE(BetonGeg_CorrigeerNuttigeHoogte(g, 0, &D, BetonMeldWijze::Lijst));
+    EXPECT_EQ(D, 25.0);
+    EXPECT_EQ(g.onder.hoofdDiameter, 25.0);
+    EXPECT_FALSE(BetonGeg_CorrigeerNuttigeHoogte(g, 1, &D, BetonMeldWijze::Lijst));
+    ASSERT_EQ(VrMeldingenAantal(), 1);
+    EXPECT_EQ(VrMeldingToelichting(0), "Diameter nuttige hoogte onderwapening (20) wijkt af van de basiswapening: 25 aangehouden.");
+    g.rekenType = 0;  // mm2: no diameter to take
+    g.onder.hoofdDiameter = 20;
+    EXPECT_FALSE(BetonGeg_CorrigeerNuttigeHoogte(g, 0, &D, BetonMeldWijze::Lijst));
+    EXPECT_EQ(D, 0.0);
+}
+
+// Before the design, lattice girders carrying the top bars of a wide-slab floor 250 deep: a girder of 240 leaves
+// the top bars no cover (reported with the largest height), one of 50 passes; the record is kept.
+TEST_F(BetonInvoerControle, TraliehoogteVoorHetOntwerp)
+{
+    NormScope n(kpbet::NORM_EC_CEN);
+    KpModel m;
+    KpModel_MaakTabel(&m.g_pMaterialen, sizeof(Materiaal), 100);
+    Materiaal mat{};
+    KpZetTekst(mat.Description, "C30/37");
+    mat.MaterialType = 2;
+    mat.Quality = 30;
+    KpTabelVoegToe(m.g_pMaterialen, &mat);
+    KpDoorsnede d;
+    KpImgZetI16(d.img.data(), kDoorsnedeMateriaal, 1);
+    KpImgZetF64(d.img.data(), 26, 0.25);
+    KpImgZetI16(d.img.data(), 202, 6);  // group: wide-slab floor
+    m.proj.doorsneden = {d};
+    m.g_AlgGeg.Standard = 4;
+    for (float hoogte : {240.0f, 50.0f}) {
+        SCOPED_TRACE(hoogte);
+        VrMeldingenClear();
+        BetonGeg g = BetonGeg_Standaard(ELEMENT_BREEDPLAAT);
+        g.tralieliggers = 1;
+        g.bovenwapeningOpLigger = 1;
+        g.liggerHoogte = hoogte;
+        m.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
+        const std::vector<KpWapDoorsnede> voor = m.proj.wapDoorsneden;
+        BetonGeg_ControleerAlleDoorsneden(m, true);
+        bool gemeld = false;
+        for (int i = 0; i < VrMeldingenAantal(); ++i)
+            gemeld = gemeld || VrMeldingToelichting(i).rfind("Hoogte tralieligger H1 is groter dan ", 0) == 0;
+        EXPECT_EQ(gemeld, hoogte > 200.0f);
+        EXPECT_TRUE(m.proj.wapDoorsneden == voor);
+    }
+}

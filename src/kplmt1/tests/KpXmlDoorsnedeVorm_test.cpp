@@ -174,4 +174,33 @@ TEST_F(XmlDoorsnedeVorm, ASectionThatCannotBeReadAsWrittenIsNamed) {
     }
 }
 
+// The centroid height takes part in the comparison only where the file gives one (0, the bottom edge, is left out),
+// and a warning caused by it says so: a 300 x 600 rectangle with A and Iy as the shape gives them.
+TEST_F(XmlDoorsnedeVorm, TheCentroidOfTheFileIsComparedOnlyWhereItIsGiven) {
+    const std::string mat = "<Materials><Material ID=\"1\" Description=\"C30/37\" MaterialType=\"Concrete\" Poisson=\"0.2\" EmodulusX=\"33000\" SpecificWeight=\"25\"/><Material/></Materials>\n";
+    struct Geval {
+        const char* zs;
+        bool melding;
+    } gevallen[] = {{"0", false}, {"0.3", false}, {"0.1", true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.zs);
+        InitNieuwProject(nullptr, false, false, true);
+        std::vector<VrArchiveMelding> m;
+        ASSERT_TRUE(LaadProjectXmlTekst("<?xml version=\"1.0\"?>\n<Korvane_Structural_Analysis>\n" + mat +
+                                            "<Sections><Section ID=\"1\" MaterialID=\"1\" Description=\"B*H 300*600\" "
+                                            "Height=\"0.6\" Width=\"0.3\" Area=\"0.18\" InertiaY=\"0.0054\" "
+                                            "NeutralAxisVertical=\"" + std::string(g.zs) +
+                                            "\"/><Section/></Sections>\n</Korvane_Structural_Analysis>\n",
+                                        &m));
+        const VrArchiveMelding* w = nullptr;
+        for (const VrArchiveMelding& x : m)
+            if (x.nummer == 172) w = &x;
+        ASSERT_EQ(w != nullptr, g.melding) << (w ? w->tekst : std::string());
+        if (w) {
+            EXPECT_NE(w->tekst.find("zwaartepunt 0.1 m) passen daar niet bij"), std::string::npos) << w->tekst;
+            EXPECT_NE(w->tekst.find("zwaartepunt 0.3 m)."), std::string::npos) << w->tekst;
+        }
+    }
+}
+
 }  // namespace
