@@ -683,7 +683,47 @@ void kpg_TableDefineHeader(KpgTabel* t, int, const char* titel, const char* link
     t->titelFont = font;
 }
 
+void kpg_TableDefineSubHeader(KpgTabel* t, int, const char* links, const char* rechts)
+{
+    if (!t || !t->ok)
+        return;
+    t->subLinks = links ? links : "";
+    t->subRechts = rechts ? rechts : "";
+}
+
+void kpg_TableFillRow(KpgTabel* t, int rij, const char* tekst)
+{
+    if (!t || !t->ok || rij < 0 || rij >= t->rijen)
+        return;
+    if (t->cellen.empty())
+        kpg_TableDefineCells(t);
+    for (int k = 0; k < t->kolommen; ++k) {
+        KpgTabelCel& c = t->cellen[static_cast<size_t>(rij) * static_cast<size_t>(t->kolommen) + static_cast<size_t>(k)];
+        c.tekst = tekst ? tekst : "";
+        c.attribuut.clear();
+    }
+}
+
+void kpg_TableUnderlineRow(KpgTabel* t, int rij)
+{
+    if (!t || !t->ok || rij < 0 || rij >= t->rijen)
+        return;
+    t->onderstreept.resize(static_cast<size_t>(t->rijen), 0);
+    t->onderstreept[static_cast<size_t>(rij)] = 1;
+}
+
+void kpg_TableAantalFooterLines(KpgTabel* t, int aantal)
+{
+    if (t && t->ok)
+        t->voetRegels = std::clamp(aantal, 0, t->rijen - t->kopRijen);
+}
+
 namespace {
+
+bool Onderstreept(const KpgTabel* t, int rij)
+{
+    return static_cast<size_t>(rij) < t->onderstreept.size() && t->onderstreept[static_cast<size_t>(rij)];
+}
 
 KpgTabelCel* Cel(KpgTabel* t, int rij, int kolom)
 {
@@ -747,8 +787,21 @@ void PrintTabelKop(tagTHDC* ctx, void* arg)
         PrintRegel(ctx, k->t->titel, {k->t->titel});
         ctx->iFont = oudFont;
     }
-    for (int r = 0; r < k->t->kopRijen; ++r)
+    if (!k->t->subLinks.empty() || !k->t->subRechts.empty()) {
+        // the right text ends where the last printed column ends
+        int breedte = 0;
+        for (int kol : *k->kolommen)
+            breedte += (breedte > 0 ? 1 : 0) + k->t->kolom[static_cast<size_t>(kol)].breedte;
+        const int vrij = std::max(k->t->subLinks.empty() || k->t->subRechts.empty() ? 0 : 1,
+                                  breedte - Lengte(k->t->subLinks) - Lengte(k->t->subRechts));
+        PrintRegel(ctx, k->t->subLinks + std::string(static_cast<size_t>(vrij), ' ') + k->t->subRechts,
+                   {k->t->subLinks, k->t->subRechts});
+    }
+    for (int r = 0; r < k->t->kopRijen; ++r) {
         PrintTabelRij(k->t, ctx, r, *k->kolommen);
+        if (Onderstreept(k->t, r))
+            kpg_PrintUnderLine(ctx);
+    }
 }
 
 }  // namespace
@@ -792,15 +845,32 @@ void kpg_TablePrint(KpgTabel* t, tagTHDC* ctx, int /*mode*/, const int* volgorde
                                   }),
                    kolommen.end());
     TabelKop kop{t, &kolommen};
-    const int kopRegels = (t->titel.empty() ? 0 : 1) + t->kopRijen;
+    int kopRegels = (t->titel.empty() ? 0 : 1) + (t->subLinks.empty() && t->subRechts.empty() ? 0 : 1);
+    for (int r = 0; r < t->kopRijen; ++r)
+        kopRegels += 1 + (Onderstreept(t, r) ? 1 : 0);
+    // The lines a row takes from row r on: the row and its rule; the last body row also takes the footer rows.
+    const int voet = std::clamp(t->voetRegels, 0, t->rijen - t->kopRijen);
+    const int laatsteRomp = t->rijen - voet - 1;
+    auto regelsVanaf = [&](int r) {
+        const int tot = r == laatsteRomp || (r > laatsteRomp && r == t->kopRijen) ? t->rijen : r + 1;
+        int n = 0;
+        for (int i = r; i < tot; ++i)
+            n += 1 + (Onderstreept(t, i) ? 1 : 0);
+        return n;
+    };
     // The head with the first row stays together; every later row keeps the head above it.
-    const int32_t eerste[2] = {kopRegels + (t->rijen > t->kopRijen ? 1 : 0), 0};
+    const int32_t eerste[2] = {kopRegels + (t->rijen > t->kopRijen ? regelsVanaf(t->kopRijen) : 0), 0};
     kpg_PrintVrij(ctx, eerste, 2, 0.0f, nullptr, nullptr, 1);
     PrintTabelKop(ctx, &kop);
     for (int r = t->kopRijen; r < t->rijen; ++r) {
-        const int32_t blok[2] = {1, 0};
-        kpg_PrintVrij(ctx, blok, 1, 0.0f, PrintTabelKop, &kop, 0);
+        // footer rows were kept with the last body row
+        if (r <= laatsteRomp || r == t->kopRijen) {
+            const int32_t blok[2] = {regelsVanaf(r), 0};
+            kpg_PrintVrij(ctx, blok, 1, 0.0f, PrintTabelKop, &kop, 0);
+        }
         PrintTabelRij(t, ctx, r, kolommen);
+        if (Onderstreept(t, r))
+            kpg_PrintUnderLine(ctx);
     }
     ctx->doc->kop = nullptr;
     ctx->doc->kopRegelsOver = 0;

@@ -227,6 +227,9 @@ struct KpgTabel {
     // Numbered remarks of the rows (kpg_TableAddOpmNr), printed under the table: number and text table.
     std::vector<std::pair<int, std::string>> opmerkingen;
     int norm = 0;                 // norm whose alternatives ("{norm}" lines) the remark texts take
+    std::string subLinks, subRechts;  // the line under the title (kpg_TableDefineSubHeader)
+    std::vector<char> onderstreept;   // per row: a rule under it (kpg_TableUnderlineRow)
+    int voetRegels = 0;               // the last rows are footer rows (kpg_TableAantalFooterLines)
 };
 
 bool kpg_TableDefine(int rijen, int kolommen, int kopRijen, KpgTabel* tabel, int);
@@ -234,6 +237,16 @@ void kpg_TableDefineCol(KpgTabel* tabel, int kolom, int breedte, int uitlijning,
 void kpg_TableDefineCells(KpgTabel* tabel);
 void kpg_TableDefineHeader(KpgTabel* tabel, int, const char* titel, const char* links,
                            const char* rechts, int font);
+// A line under the title, in the table's head (so repeated on every page): `links` at the left edge, `rechts`
+// ending at the right edge of the printed columns. Both empty: no line.
+void kpg_TableDefineSubHeader(KpgTabel* tabel, int, const char* links, const char* rechts);
+// Sets every cell of a row to the text (attributes cleared), as kpg_TableFillCol does for a column.
+void kpg_TableFillRow(KpgTabel* tabel, int rij, const char* tekst);
+// A rule under the row's printed text; it stays on the page of its row.
+void kpg_TableUnderlineRow(KpgTabel* tabel, int rij);
+// The last `aantal` rows are footer rows (sums, results under the table): they print on the page of the last
+// body row, never alone at the top of a page. Clamped to the rows below the header rows.
+void kpg_TableAantalFooterLines(KpgTabel* tabel, int aantal);
 void kpg_TableCell_Text(KpgTabel* tabel, int rij, int kolom, const char* format,
                         const char* attribuut, const char* waarde);
 void kpg_TableCell_Int(KpgTabel* tabel, int rij, int kolom, const char* format,

@@ -102,4 +102,7 @@ void kpg_TableZetAantalRijen(KpgTabel* t, int rijen)
     t->rijen = rijen;
     if (!t->cellen.empty())
         t->cellen.resize(static_cast<size_t>(rijen) * static_cast<size_t>(t->kolommen));
+    if (t->onderstreept.size() > static_cast<size_t>(rijen))
+        t->onderstreept.resize(static_cast<size_t>(rijen));
+    t->voetRegels = std::min(t->voetRegels, rijen - t->kopRijen);
 }

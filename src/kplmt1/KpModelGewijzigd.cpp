@@ -1,6 +1,7 @@
 // Change notification of the model: status words, modified mark and one coalesced refresh request.
 #include "KpModelGewijzigd.h"
 
+#include "KpBelComDef.h"
 #include "KpBelGevallen.h"
 #include "KpModel.h"
 
@@ -32,6 +33,7 @@ bool IsProjectGewijzigd() { return g_Model.g_AlgGeg.Status[0] == 0; }
 
 int InvalideerResultaten() {
     ZetGewijzigd(1);
+    WisRekenResultaten(g_Model);
     g_waarnemer->RekenResultatenWissen();
     g_waarnemer->LijstUitvoerVerouderd();
     return 1;

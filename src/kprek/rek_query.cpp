@@ -161,23 +161,16 @@ void RekGetValuesAtPosition(RekContext& ctx, double& positie, int modus, int fam
   v.nieuweZoektocht = nieuw;
   v.alleNiveaus = true;
   v.niveaus = niveaus;
-  RekChainValues(ctx, v, keten + eerste, aantal);
+  // Linearised lists give two sides only where they differ.
+  if (keten[eerste].lineair())
+    RekBarPointValues(ctx, v, keten + eerste, aantal);
+  else
+    RekChainValues(ctx, v, keten + eerste, aantal);
   if (v.status != 0) {
     uit.fout = v.status;
   } else {
-    int zijden = v.aantalZijden;
+    const int zijden = v.aantalZijden;
     const int maxSlot = (familie == 1 || familie == 4) ? 2 : 4;
-    if (zijden == 2 && keten[eerste].lineair()) {
-      // Linearised lists: two sides only where they differ.
-      bool gelijk = true;
-      for (int i = 0; i < maxSlot; ++i) {
-        const int q = RekQuantityCode(familie, i);
-        if (!((niveaus >> i) & 1u)) continue;
-        if (q > 0 && std::fabs(v.waarden[RekWaardeIndex(q, 0)] - v.waarden[RekWaardeIndex(q, 1)]) > 1e-4)
-          gelijk = false;
-      }
-      if (gelijk) zijden = 1;
-    }
     uit.aantal = zijden;
     for (int k = 0; k < zijden; ++k)
       for (int i = 0; i < maxSlot; ++i) {

@@ -313,6 +313,14 @@ void RekChainValues(RekContext& ctx, RekKetenVraag& v, const RekResultPoint* ket
   v.aantalZijden = zijden;
 }
 
+void RekBarPointValues(RekContext& ctx, RekKetenVraag& v, const RekResultPoint* punten, int n) {
+  RekChainValues(ctx, v, punten, n);
+  if (v.status != 0 || v.aantalZijden != 2) return;
+  for (int q = 1; q <= 12; ++q)
+    if (v.vlaggen[q - 1] && std::fabs(v.waarden[RekWaardeIndex(q, 0)] - v.waarden[RekWaardeIndex(q, 1)]) > 1e-4) return;
+  v.aantalZijden = 1;
+}
+
 void RekSortIndex(const double* waarden, int* idx, int n) {
   for (int i = 0; i < n; ++i) idx[i] = i + 1;
   auto kleiner = [waarden](int a, int b) { return waarden[a - 1] < waarden[b - 1]; };

@@ -204,6 +204,9 @@ struct RekKetenVraag {
 };
 // Values at a chain position, one side or two at a joint; with a search mode first moved to the next hit.
 void RekChainValues(RekContext& ctx, RekKetenVraag& v, const RekResultPoint* keten, int n);
+// The same on a bar's linearised points (envelope code -32000): at a joint the two sides are handed out only
+// where they differ, by more than 1e-4 in a quantity evaluated; otherwise one side (the piece ending there).
+void RekBarPointValues(RekContext& ctx, RekKetenVraag& v, const RekResultPoint* punten, int n);
 // Index in the value array of quantity q (1..12) on side k.
 inline int RekWaardeIndex(int q, int k) { return q <= 6 ? 6 * k + q - 1 : 12 + 6 * k + q - 7; }
 

@@ -14,6 +14,7 @@
 #include <locale.h>
 
 #include "GrUitWinTeksten.h"
+#include "KpBelComDef.h"
 #include "GrafOverzicht.h"
 #include "GrafTekenHulp.h"
 #include "KpBalkHulp.h"
@@ -1378,11 +1379,15 @@ GevalKeuze GrUitWin_BepaalGeval(const KpModel& m, int code, int i)
         const LoadCombination* c = m.g_pCombinaties->At<LoadCombination>(i);
         g.nummer = i + 1 + nGevallen;
         g.titel = "B.C:" + std::to_string(i + 1) + " " + Naam(c->Description, 36);
+        // A timber check's quasi-permanent combination says which modulus it was analysed with.
+        const int orde = GetBerekeningsOrdeIndex(&GetUitvoerBelComDef(), &GetUitvoerBelComDef(), c->Type);
+        if (orde == 1 || orde == 2) g.titel += std::string(" ") + GrUitWinTekst(144 + orde);
         g.weergaveType = c->Type;
     } else if (code >= 2 && code <= 11) {
         g.type = g.weergaveType = code - 1;
         g.nummer = -3;
-        g.titel = kpdgr::OmhTypeTekst(code - 1);
+        g.titel = kpdgr::OmhTypeTekst(
+            code - 1, GetBerekeningsOrdeIndex(&GetUitvoerBelComDef(), &GetUitvoerBelComDef(), code - 1));
     }
     return g;
 }

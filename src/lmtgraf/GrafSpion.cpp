@@ -8,6 +8,7 @@
 
 #include "GrafAanzicht.h"
 #include "GrafResultaten.h"
+#include "KpBelComDef.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
 #include "KpRekPuntWaarden.h"
@@ -52,7 +53,9 @@ std::vector<SpionSet> SpionSets(const KpModel& m)
     }
     std::sort(typen.begin(), typen.end());
     for (int t : typen) {
-        const std::string naam = kpdgr::OmhTypeTekst(t);
+        // a timber check's quasi-permanent envelope names the modulus it was analysed with
+        const std::string naam =
+            kpdgr::OmhTypeTekst(t, GetBerekeningsOrdeIndex(&GetUitvoerBelComDef(), &GetUitvoerBelComDef(), t));
         uit.push_back({2, t, "Omhullende " + (naam.empty() ? "type " + std::to_string(t) : naam)});
     }
     return uit;

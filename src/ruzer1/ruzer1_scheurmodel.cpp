@@ -85,6 +85,14 @@ void KopieerRekenModelTabellen(const kprek::RekenModel& b, kprek::RekenModel& d)
     d.rotatieGrens = b.rotatieGrens;
 }
 
+ScheurInstellingen ScheurInstellingenVan(const BelComDef& def) {
+    ScheurInstellingen inst;
+    inst.iteratieGrens = def.aantal;
+    inst.verplaatsingsGrens = def.eersteAandeel;
+    inst.rotatieGrens = def.tweedeAandeel;
+    return inst;
+}
+
 bool ScheurStijfheidModel::Bouw(const kprek::RekenModel& rm, const std::vector<const BetonBalkData*>& balken, int type,
                                 const ScheurInstellingen& inst) {
     model_ = kprek::RekenModel{};
@@ -276,7 +284,7 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
     }
     if (!eigen) balken.push_back(&d);
     auto model = std::make_shared<ScheurStijfheidModel>();
-    ScheurInstellingen inst;
+    ScheurInstellingen inst = ScheurInstellingenVan(GetUitvoerBelComDef());
     if (langeDuur)
         inst.kruip = [&m](const BetonBalkData& b, double x) {
             const WalgStrook* s = ZoekWapBereikNode(b, x);

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "KpBelComDef.h"
 #include "KpModel.h"
 #include "rek_model.h"
 #include "rek_resultpunt.h"
@@ -46,6 +47,10 @@ struct ScheurInstellingen {
     // bars of the design (BetonDoorsnedeOpPositie); the prescribed-reinforcement mode gives the bars of the ranges.
     std::function<StijfheidDoorsnede(const BetonBalkData&, double, double)> doorsnede;
 };
+
+// The settings of a combination definition: its number is the iteration limit, its first and second share
+// the limits of the displacements [m] and the rotations [rad] (code 13002 beyond them).
+ScheurInstellingen ScheurInstellingenVan(const BelComDef& def);
 
 // One combination of the deflection type solved with cracked stiffness.
 struct ScheurCombinatie {

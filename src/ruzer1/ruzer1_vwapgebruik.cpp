@@ -90,7 +90,7 @@ std::unique_ptr<ScheurStijfheidModel> VwapScheurModel(KpModel& m, const kprek::R
         const BetonBalkData* r = b == d.balkIndex ? &d : GetBalkBetonResultaat(m, b);
         if (r != nullptr && r->resultaat[0].status.status >= 0 && !r->resultaat[0].items.empty()) balken.push_back(r);
     }
-    ScheurInstellingen inst;
+    ScheurInstellingen inst = ScheurInstellingenVan(GetUitvoerBelComDef());
     if (langeDuur)
         inst.kruip = [&m](const BetonBalkData& b, double x) {
             const WalgStrook* s = ZoekWapBereikNode(b, x);

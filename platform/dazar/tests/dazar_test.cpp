@@ -146,6 +146,80 @@ TEST(DazarTabel, HeaderRowsRepeatOnEveryPage)
     EXPECT_FALSE(kpg_TableDefine(1, 2, 3, &fout, 1));
 }
 
+// A table of sums: a line under the title, a rule under the last body row and two footer rows. Body lines
+// 2..9 of the page: the head takes three (title, sub-header, column head), rows 1..3 then fill lines 5..7; row 4
+// with its rule and the two footer rows needs four lines, two are left, so row 4 goes to the next page under a
+// repeated head instead of leaving the sums alone at its top.
+TEST(DazarTabel, FooterRowsStayWithTheLastRowAndItsRule)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(10));
+    CKpgTable tab(1 + 4 + 2, 2, 1);
+    KpgTabel* t = tab.GetTabel();
+    kpg_TableDefineCol(t, 0, 4, 1, 0);
+    kpg_TableDefineCol(t, 1, 6, 1, 0);
+    kpg_TableDefineCells(t);
+    kpg_TableDefineHeader(t, 0, "Zones", "", "", 3);
+    kpg_TableDefineSubHeader(t, 0, "Plaats", "R60");
+    kpg_TableCell_Text(t, 0, 0, "%s", nullptr, "Nr");
+    kpg_TableCell_Text(t, 0, 1, "%s", nullptr, "A");
+    for (int r = 1; r <= 4; ++r) {
+        kpg_TableCell_Int(t, r, 0, "%d", nullptr, r);
+        kpg_TableCell_Double(t, r, 1, "%.0f", nullptr, 100.0 * r);
+    }
+    kpg_TableFillRow(t, 2, "x");  // every cell of row 2, its number included
+    kpg_TableUnderlineRow(t, 4);
+    kpg_TableAantalFooterLines(t, 2);
+    kpg_TableCell_Text(t, 5, 0, "%s", nullptr, "Som");
+    kpg_TableCell_Double(t, 5, 1, "%.0f", nullptr, 1000.0);
+    kpg_TableCell_Text(t, 6, 0, "%s", nullptr, "z");
+    kpg_TableCell_Double(t, 6, 1, "%.0f", nullptr, 250.0);
+    kpg_TablePrint(t, &ctx, 0, nullptr, 0);
+
+    const auto& pag = ctx.doc->paginas;
+    ASSERT_EQ(pag.size(), 2u);
+    for (const KpgPagina& p : pag) {
+        EXPECT_EQ(RegelTekst(p, 2), "Zones");
+        EXPECT_EQ(RegelTekst(p, 3), "Plaats  R60");  // the right text ends with the 4 + 1 + 6 columns
+        EXPECT_EQ(RegelTekst(p, 4), "  Nr      A");
+    }
+    EXPECT_EQ(RegelTekst(pag[0], 5), "   1    100");
+    EXPECT_EQ(RegelTekst(pag[0], 6), "   x      x");
+    EXPECT_EQ(RegelTekst(pag[0], 7), "   3    300");
+    EXPECT_EQ(RegelTekst(pag[0], 8), "");
+    EXPECT_TRUE(pag[0].lijnen.empty());
+    EXPECT_EQ(RegelTekst(pag[1], 5), "   4    400");
+    ASSERT_EQ(pag[1].lijnen.size(), 1u);  // the rule under row 4 only
+    EXPECT_EQ(pag[1].lijnen[0].regel, 6);
+    EXPECT_EQ(pag[1].lijnen[0].kolomVan, 3);   // from the "4" ...
+    EXPECT_EQ(pag[1].lijnen[0].kolomTot, 11);  // ... to the end of "400"
+    EXPECT_EQ(RegelTekst(pag[1], 7), " Som   1000");
+    EXPECT_EQ(RegelTekst(pag[1], 8), "   z    250");
+
+    // Without footer rows the last row takes line 8 and its rule line 9 of the first page; the sums follow on
+    // the second.
+    tagTHDC ctx2;
+    kpg_InitPrintJob(&ctx2, KleinePagina(10));
+    kpg_TableAantalFooterLines(t, 0);
+    kpg_TablePrint(t, &ctx2, 0, nullptr, 0);
+    ASSERT_EQ(ctx2.doc->paginas.size(), 2u);
+    EXPECT_EQ(RegelTekst(ctx2.doc->paginas[0], 8), "   4    400");
+    ASSERT_EQ(ctx2.doc->paginas[0].lijnen.size(), 1u);
+    EXPECT_EQ(ctx2.doc->paginas[0].lijnen[0].regel, 9);
+    EXPECT_EQ(RegelTekst(ctx2.doc->paginas[1], 5), " Som   1000");
+
+    // Out-of-range rows and counts change nothing; empty sub-header texts print no line.
+    kpg_TableFillRow(t, 7, "y");
+    kpg_TableUnderlineRow(t, -1);
+    kpg_TableAantalFooterLines(t, 99);
+    EXPECT_EQ(t->voetRegels, 6);  // at most the rows under the head
+    kpg_TableDefineSubHeader(t, 0, "", "");
+    tagTHDC ctx3;
+    kpg_InitPrintJob(&ctx3, KleinePagina(20));
+    kpg_TablePrint(t, &ctx3, 0, nullptr, 0);
+    EXPECT_EQ(RegelTekst(ctx3.doc->paginas[0], 3), "  Nr      A");
+}
+
 struct NummerGeval {
     int modus;
     int projectNummer;

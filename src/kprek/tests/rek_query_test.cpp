@@ -178,3 +178,60 @@ TEST(ZEBKOP4, AOneListSelectionGivesBendingAndTorsion) {
   EXPECT_EQ(RekFreeResultSelection(sel), 0);
   EXPECT_FALSE(sel);
 }
+
+// Two linearised pieces of bar 1 (family 3): shear +5 on 0..1 m and -5 on 1..2 m, moment 5x rising to 5 at the
+// joint and 10 - 5x falling after it; the moment is continuous at x = 1, the shear jumps by 10.
+TEST(RekBarPointValues, AJointGivesTwoSidesOnlyWhereTheyDiffer) {
+  RekContext ctx;
+  RekResultPoint p[2];
+  for (int i = 0; i < 2; ++i) {
+    p[i].RI = 3;
+    p[i].Omh = REK_OMH_LINEAIR;
+    p[i].staaf = 1;
+    p[i].punt = i + 1;
+    p[i].start = i;
+    p[i].lengte = 1;
+  }
+  p[0].c[0] = 5;   // shear
+  p[0].c[3] = 5;   // moment slope
+  p[1].c[0] = -5;
+  p[1].c[2] = 10;
+  p[1].c[3] = -5;
+  const int V = RekQuantityCode(3, 0), M = RekQuantityCode(3, 1);
+  auto vraag = [](double x, unsigned niveaus) {
+    RekKetenVraag v;
+    v.positie = x;
+    v.familie = 3;
+    v.niveau = 2;
+    v.alleNiveaus = true;
+    v.niveaus = niveaus;
+    return v;
+  };
+  // The moment alone at the joint: the sides agree, one is handed out.
+  RekKetenVraag v = vraag(1.0, 0x2);
+  RekBarPointValues(ctx, v, p, 2);
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.aantalZijden, 1);
+  EXPECT_NEAR(v.waarden[RekWaardeIndex(M, 0)], 5.0, 1e-12);
+  // A chain that is not linearised keeps both sides at every joint.
+  RekKetenVraag w = vraag(1.0, 0x2);
+  RekChainValues(ctx, w, p, 2);
+  EXPECT_EQ(w.aantalZijden, 2);
+  // Shear and moment: the shear jumps, so both sides, the left one first.
+  v = vraag(1.0, 0x3);
+  RekBarPointValues(ctx, v, p, 2);
+  ASSERT_EQ(v.aantalZijden, 2);
+  EXPECT_NEAR(v.waarden[RekWaardeIndex(V, 0)], 5.0, 1e-12);
+  EXPECT_NEAR(v.waarden[RekWaardeIndex(V, 1)], -5.0, 1e-12);
+  EXPECT_NEAR(v.waarden[RekWaardeIndex(M, 1)], 5.0, 1e-12);
+  // Inside a piece: its straight line.
+  v = vraag(1.5, 0x3);
+  RekBarPointValues(ctx, v, p, 2);
+  EXPECT_EQ(v.aantalZijden, 1);
+  EXPECT_NEAR(v.waarden[RekWaardeIndex(M, 0)], 2.5, 1e-12);
+  // Beyond the chain: status 4, no values.
+  v = vraag(2.5, 0x3);
+  RekBarPointValues(ctx, v, p, 2);
+  EXPECT_EQ(v.status, 4);
+  EXPECT_EQ(v.aantalZijden, 0);
+}

@@ -2,9 +2,13 @@
 // and that painting every picture leaves the model's saved bytes unchanged.
 #include "GrafAanzicht.h"
 #include "GrUitWinTeksten.h"
+#include "KpBelComDef.h"
+#include "KpModel.h"
+#include "kplib_settings.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
+#include "GrafSpion.h"
 #include "GrafTekenHulp.h"
 
 #include <gtest/gtest.h>
@@ -668,6 +672,39 @@ TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
         EXPECT_EQ(x.titel, "");
         EXPECT_EQ(x.weergaveType, 0);
     }
+}
+
+// With the timber check of the open project on, a quasi-permanent combination (type 3) and its envelope say
+// which modulus they were analysed with; other types and this program's own settings family say nothing.
+TEST_F(GrafBalk, QuasiPermanentTitlesCarryTheModulusOfATimberCheck)
+{
+    const int g = r.Geval("Eigen gewicht");
+    r.Combinatie({{g, 1.0}});
+    r.Combinatie({{g, 1.35}});
+    m.g_pCombinaties->At<LoadCombination>(0)->Type = 3;
+    m.g_pCombinaties->At<LoadCombination>(1)->Type = 1;
+    const AlgGeg bewaard = g_Model.g_AlgGeg;
+    const int familie = VR_SettingGetCurrentFamilie();
+    g_Model.g_AlgGeg.Standard = 2;
+    g_Model.g_AlgGeg.CalculationType = 16;
+    EXPECT_EQ(GrUitWin_BepaalGeval(m, 1, 0).titel, "B.C:1 C1");  // family 4: no suffix
+    VR_SettingSetCurrentFamilie(2);
+    GetUitvoerBelComDef().analyseOrde = 0;
+    EXPECT_EQ(GrUitWin_BepaalGeval(m, 1, 0).titel, std::string("B.C:1 C1 ") + GrUitWinTekst(145));
+    EXPECT_EQ(GrUitWin_BepaalGeval(m, 1, 1).titel, "B.C:2 C2");
+    EXPECT_EQ(GrUitWin_BepaalGeval(m, 4, 0).titel, kpdgr::OmhTypeTekst(3, 1));
+    EXPECT_EQ(kpdgr::OmhTypeTekst(3, 1), "Quasi-blijvende comb. E0mean");
+    // the output spy's sets: the envelope of type 3 likewise, that of type 1 as ever
+    const std::vector<SpionSet> sets = SpionSets(m);
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_EQ(sets[3].tekst, "Omhullende " + kpdgr::OmhTypeTekst(1));
+    EXPECT_EQ(sets[4].tekst, "Omhullende Quasi-blijvende comb. E0mean");
+    GetUitvoerBelComDef().analyseOrde = 1;
+    EXPECT_EQ(GrUitWin_BepaalGeval(m, 1, 0).titel, std::string("B.C:1 C1 ") + GrUitWinTekst(146));
+    EXPECT_EQ(std::string(GrUitWinTekst(146)), " E0mean,fin");
+    GetUitvoerBelComDef().analyseOrde = 0;
+    VR_SettingSetCurrentFamilie(familie);
+    g_Model.g_AlgGeg = bewaard;
 }
 
 TEST_F(GrafBalk, RectangleSelectionCrossingOrEnclosed)

@@ -132,6 +132,30 @@ TEST(BetonDoorbuiging, MomentLijnVanHetGescheurdeModel) {
     EXPECT_FALSE(sm.Moment(0, 0, 1000.0, v));
 }
 
+// The design's cracked model iterates within the limits of the output definition: its number (50) ends the
+// iteration, its first and second share (0.5 m, 0.5 rad) bound the displacements and rotations. With the number
+// at 1 the hand case stops after its second solution with code 13001.
+TEST(BetonDoorbuiging, DeGrenzenKomenUitDeUitvoerDefinitie) {
+    const BetonBalkData* d = HandGeval(3);
+    ASSERT_NE(d, nullptr);
+    const kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
+    const ScheurInstellingen inst = ScheurInstellingenVan(GetUitvoerBelComDef());
+    EXPECT_EQ(inst.iteratieGrens, 50);
+    EXPECT_DOUBLE_EQ(inst.verplaatsingsGrens, 0.5);
+    EXPECT_DOUBLE_EQ(inst.rotatieGrens, 0.5);
+    BelComDef& def = GetUitvoerBelComDef();
+    const int bewaard = def.aantal;
+    def.aantal = 1;
+    ScheurModel_Wis(g_Model);
+    const auto sm = GeefScheurModel(g_Model, rm, *d, 3);
+    def.aantal = bewaard;
+    ScheurModel_Wis(g_Model);
+    ASSERT_TRUE(sm);
+    ASSERT_EQ(sm->Combinaties().size(), 1u);
+    EXPECT_EQ(sm->Combinaties()[0].code, kScheurIteratieGrens);
+    EXPECT_EQ(sm->Combinaties()[0].iteraties, 2);
+}
+
 TEST(BetonDoorbuiging, ZonderCombinatieVanHetTypeGeenResultaat) {
     const BetonBalkData* d = HandGeval(1);
     ASSERT_NE(d, nullptr);
