@@ -7,8 +7,10 @@
 # A deliberate change of a steel or concrete output (a new line, another design rule) changes these values: then
 # look at the difference of the outputs first (the folder keeps them), and store the new values only if the
 # change is the one intended.
+# Renewed once: fill bars after a group without a lap partner start where that group's range ends (the bottom
+# bars of 21 beams longer, their mass with them; verdicts, areas and stirrups unchanged).
 set(_staal_verwacht "740dea39e8290a8d6b19496f32b6110353351d7d4575d281a86aa7dc38b0f41e")
-set(_beton_verwacht "466ea976a5467ff08ac2d8e55b92b529c9b9b4865f221f7ec7fa7ba5e65a5ecf")
+set(_beton_verwacht "b169b3979180c3c005dcc429ffd6afc5ab1b0703ae442437d6e054f5c995dd35")
 file(REMOVE_RECURSE ${UIT})
 file(MAKE_DIRECTORY ${UIT})
 foreach(_soort steel concrete)
