@@ -1036,6 +1036,95 @@ double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laa
     return GroepVerankering(d, it, laag, diameter, 1.0, 1.0);
 }
 
+std::vector<VwapLengteRij> VwapLengteRijen(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it,
+                                           int* nietGetoond) {
+    std::vector<VwapLengteRij> rijen;
+    int teVeel = 0;
+    const int zijde = it.Zijde();
+    const double x = VwapItemPositie(it);
+    const double breedte = LaagBreedte(d, it, zijde);
+    for (int i = 0; i < t.Aantal(); ++i) {
+        const VwapBereik& r = t.r[static_cast<std::size_t>(i)];
+        if (r.IsBasis != 0 || !(r.Aantal > 0) || r.Laag < 0 || r.Laag > 3 || r.Laag % 2 != zijde) continue;
+        // the needed stretch widened by 5 mm, within the bars' ends less their anchorage
+        const double a = VwapVerankeringslengte(d, it, r.Laag, r.Diameter);
+        const double van = std::max(r.Begin - 5.0, std::min(r.Begin + a, r.NodigBegin - 5.0));
+        const double tot = std::min(r.Eind + 5.0, std::max(r.Eind - a, r.NodigEind + 5.0));
+        if (x < van - kEps || x > tot + kEps) continue;
+        if (static_cast<int>(rijen.size()) >= kVwapLengteRegels) {
+            ++teVeel;
+            continue;
+        }
+        VwapLengteRij rij;
+        rij.bereik = i;
+        rij.merk = GetLetterLabel(r.LabelNummer);
+        rij.laag = r.Laag < 2 ? 1 : 2;
+        WapComb c;
+        c.Init();
+        c.groep[0].Set(2, std::trunc(r.Aantal + 0.0001), r.Diameter, static_cast<int>(r.PerBundel + 0.0001),
+                       r.BundelSoort);
+        rij.wapening = AlsOppervlak(d) && r.LabelNummer < 0 ? Fmt("%1.0f", std::ceil(r.Mm2 * 1.0002)) : CombTekst(c, breedte);
+        rij.ldBegin = r.BenodigdeVerankeringBegin;
+        rij.vrijBegin = r.NodigBegin - r.Begin - r.BenodigdeVerankeringBegin;
+        rij.nodig = Fmt("%6.0lf+%6.0lf", x - r.NodigBegin, r.NodigEind - x);
+        rij.ldEind = r.BenodigdeVerankeringEind;
+        rij.vrijEind = r.Eind - r.NodigEind - r.BenodigdeVerankeringEind;
+        rij.totaal = r.Eind - r.Begin;
+        rij.vanaf = r.Begin;
+        rij.lengte = r.Eind - r.Begin;
+        rij.tot = r.Eind;
+        rijen.push_back(std::move(rij));
+    }
+    if (nietGetoond != nullptr) *nietGetoond = teVeel;
+    return rijen;
+}
+
+bool VwapLengteCelBewerkbaar(const VwapBereik& r, int kolom) {
+    const bool begin = r.VerbindingBegin > 0, eind = r.VerbindingEind > 0;
+    if (kolom == VWAP_KOLOM_VANAF) return !begin;
+    if (kolom == VWAP_KOLOM_TOT) return !eind;
+    if (kolom == VWAP_KOLOM_LENGTE) return !(begin && eind);
+    return false;
+}
+
+bool VwapLengteCel(VwapLengteRij& rij, const VwapBereik& r, int kolom, double waarde) {
+    if (!std::isfinite(waarde) || !VwapLengteCelBewerkbaar(r, kolom)) return false;
+    constexpr double kStandaard = 1000.0;  // a length that came out negative
+    if (kolom == VWAP_KOLOM_VANAF) {
+        rij.vanaf = waarde;
+        rij.lengte = rij.tot - rij.vanaf;
+        if (rij.lengte < 0.0) {
+            rij.tot = rij.vanaf + kStandaard;
+            rij.lengte = kStandaard;
+            return true;
+        }
+        return false;
+    }
+    if (kolom == VWAP_KOLOM_TOT) {
+        rij.tot = waarde;
+        rij.lengte = rij.tot - rij.vanaf;
+        if (rij.lengte < 0.0) {
+            rij.vanaf = rij.tot - kStandaard;
+            rij.lengte = kStandaard;
+            return true;
+        }
+        return false;
+    }
+    // the length: a free range keeps its middle, a joined end stays where it is
+    const bool negatief = !(waarde > 0.0);
+    rij.lengte = negatief ? kStandaard : waarde;
+    if (r.VerbindingBegin == 0 && r.VerbindingEind == 0) {
+        const double midden = 0.5 * (rij.vanaf + rij.tot);
+        rij.vanaf = midden - 0.5 * rij.lengte;
+        rij.tot = midden + 0.5 * rij.lengte;
+    } else if (r.VerbindingBegin > 0) {
+        rij.tot = rij.vanaf + rij.lengte;
+    } else {
+        rij.vanaf = rij.tot - rij.lengte;
+    }
+    return negatief;
+}
+
 int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p,
                        std::vector<int>* gewijzigd) {
     auto meld = [&](int i) {

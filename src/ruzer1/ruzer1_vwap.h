@@ -239,6 +239,43 @@ const WapItem* VwapNaastItem(const BetonBalkData& d, const VwapBereikTabel& t, c
 // Anchorage length of a bar of `diameter` in layer `laag` at the item's section (EN 1992-1-1 8.4).
 double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laag, double diameter);
 
+// ---- the lengths of the additional ranges at an item (page "Lengtes" of the dialog)
+
+inline constexpr int kVwapLengteRegels = 12;
+// Columns of the prescribed lengths ("Merk;Laag;Wapening;Vanaf;Lengte;Tot").
+enum VwapLengteKolom { VWAP_KOLOM_VANAF = 3, VWAP_KOLOM_LENGTE = 4, VWAP_KOLOM_TOT = 5 };
+
+// One additional range of the item's face that crosses the item's position: what the design computed (the
+// anchorage at each end, the free part beyond the needed stretch and its anchorage, the needed stretch on both
+// sides of the governing point, the total) and the ends the engineer may prescribe (mm).
+struct VwapLengteRij {
+    int bereik = -1;            // index in the range table
+    std::string merk;           // letter label
+    int laag = 1;               // 1 the first layer of the face, 2 the second
+    std::string wapening;       // the bars ("2x20")
+    double ldBegin = 0;         // BenodigdeVerankeringBegin
+    double vrijBegin = 0;       // NodigBegin - Begin - ldBegin
+    std::string nodig;          // "%6.0lf+%6.0lf": x - NodigBegin and NodigEind - x
+    double vrijEind = 0;        // Eind - NodigEind - ldEind
+    double ldEind = 0;          // BenodigdeVerankeringEind
+    double totaal = 0;          // Eind - Begin
+    double vanaf = 0, lengte = 0, tot = 0;  // prescribed start, length and end
+};
+
+// The rows of the item: every additional range of the item's face whose stretch (its needed stretch widened by
+// 5 mm, within its bars' ends less the anchorage) holds the item's position, in table order; at most twelve,
+// the others counted in `nietGetoond`.
+std::vector<VwapLengteRij> VwapLengteRijen(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it,
+                                           int* nietGetoond = nullptr);
+// Whether a cell of the prescribed lengths may be typed: not the start of a range joined at its start, not
+// the end of one joined at its end, not the length of one joined at both.
+bool VwapLengteCelBewerkbaar(const VwapBereik& r, int kolom);
+// A value typed in the prescribed lengths: the start or the end sets the length (Tot - Vanaf); the length
+// keeps the middle of a free range, the start of a range joined at its start, else the end. A length that
+// comes out negative (or a length typed 0 or less) becomes 1000 mm from the end or start just typed (true: the
+// engineer is told, "VWAP_NEG_LENGTE").
+bool VwapLengteCel(VwapLengteRij& rij, const VwapBereik& r, int kolom, double waarde);
+
 // ---- quantities
 
 struct VwapGewichten {

@@ -3,6 +3,7 @@
 #include "BetonVerificatieDialoog.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -19,9 +20,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "KpBelasting.h"
 #include "KpModel.h"
 #include "VrResMessage.h"
 #include "VwapPlaatje.h"
+#include "kplib_msgbox.h"
 #include "kplib_settings.h"
 #include "kplib_texts.h"
 #include "ruzer1_run.h"
@@ -100,15 +103,45 @@ CVwapDialoog::CVwapDialoog(KpModel& m, int balk, int positie, QWidget* parent)
     rooster->addWidget(m_fouten, 4, 0, 1, 2);
     m_tabs->addTab(pagina, Titel(0));
 
-    // ---- page "Lengtes"
+    // ---- page "Lengtes": the additional ranges of the position's face that cross it
     auto* lengtes = new QWidget;
     auto* ll = new QVBoxLayout(lengtes);
-    m_lengtes = new QTableWidget(0, 6);
-    m_lengtes->setHorizontalHeaderLabels({QStringLiteral("Merk"), QStringLiteral("Zijde"), QStringLiteral("Laag"),
-                                          QStringLiteral("Wapening"), QStringLiteral("Begin"), QStringLiteral("Eind")});
-    m_lengtes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lengtes->verticalHeader()->setDefaultSectionSize(20);
-    ll->addWidget(m_lengtes);
+    auto* lkop = new QHBoxLayout;
+    auto* lzijde = new QGroupBox(QStringLiteral("Zijde"));
+    auto* lzl = new QHBoxLayout(lzijde);
+    m_lengteBoven = new QRadioButton(QStringLiteral("Boven"));
+    m_lengteOnder = new QRadioButton(QStringLiteral("Onder"));
+    lzl->addWidget(m_lengteBoven);
+    lzl->addWidget(m_lengteOnder);
+    lkop->addWidget(lzijde);
+    auto* lform = new QFormLayout;
+    m_lengtePositie = new QComboBox;
+    m_lengtePositie->setObjectName(QStringLiteral("lengtePositie"));
+    lform->addRow(QStringLiteral("Positie:"), m_lengtePositie);
+    m_extreem = new QLabel;
+    lform->addRow(QStringLiteral("Positie extreem:"), m_extreem);
+    lkop->addLayout(lform);
+    lkop->addStretch(1);
+    ll->addLayout(lkop);
+    ll->addWidget(new QLabel(QStringLiteral("Berekend:")));
+    m_berekend = new QTableWidget(0, 8);
+    m_berekend->setObjectName(QStringLiteral("berekend"));
+    m_berekend->setHorizontalHeaderLabels({QStringLiteral("Merk"), QStringLiteral("Wapening"), QStringLiteral("Ld"),
+                                           QStringLiteral("Versch"), QStringLiteral("Lengte"), QStringLiteral("Versch"),
+                                           QStringLiteral("Ld"), QStringLiteral("Totaal")});
+    m_berekend->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_berekend->verticalHeader()->setDefaultSectionSize(20);
+    m_berekend->horizontalHeader()->setDefaultSectionSize(86);
+    ll->addWidget(m_berekend);
+    ll->addWidget(new QLabel(QStringLiteral("Voorgeschreven:")));
+    m_voorgeschreven = new QTableWidget(0, 6);
+    m_voorgeschreven->setObjectName(QStringLiteral("voorgeschreven"));
+    m_voorgeschreven->setHorizontalHeaderLabels({QStringLiteral("Merk"), QStringLiteral("Laag"),
+                                                 QStringLiteral("Wapening"), QStringLiteral("Vanaf"),
+                                                 QStringLiteral("Lengte"), QStringLiteral("Tot")});
+    m_voorgeschreven->verticalHeader()->setDefaultSectionSize(20);
+    m_voorgeschreven->horizontalHeader()->setDefaultSectionSize(86);
+    ll->addWidget(m_voorgeschreven);
     m_plaatje = new CVwapPlaatje;
     ll->addWidget(m_plaatje);
     m_tabs->addTab(lengtes, Titel(1));
@@ -120,14 +153,34 @@ CVwapDialoog::CVwapDialoog(KpModel& m, int balk, int positie, QWidget* parent)
     connect(kn, &QDialogButtonBox::rejected, this, &CVwapDialoog::reject);
 
     if (const BetonBalkData* d = GetBalkBetonResultaat(m_balk))
-        for (std::size_t i = 0; i < d->resultaat[0].items.size(); ++i)
+        for (std::size_t i = 0; i < d->resultaat[0].items.size(); ++i) {
             m_positieKeuze->addItem(QString::number(static_cast<int>(i + 1)) + ":");
+            m_lengtePositie->addItem(QString::number(static_cast<int>(i + 1)) + ":");
+        }
     m_auto->setChecked(m_automatisch);
     m_herbereken->setEnabled(!m_automatisch);
     connect(m_auto, &QCheckBox::clicked, this, [this](bool aan) { ZetAutomatisch(aan); });
     connect(m_herbereken, &QPushButton::clicked, this, [this] { Herbereken(); });
     connect(m_positieKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (!KiesPositie(i + 1)) m_positieKeuze->setCurrentIndex(m_positie - 1);
+    });
+    connect(m_lengtePositie, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (!KiesPositie(i + 1)) m_lengtePositie->setCurrentIndex(m_positie - 1);
+    });
+    connect(m_voorgeschreven, &QTableWidget::cellChanged, this, [this](int r, int k) {
+        if (m_vullen) return;
+        QTableWidgetItem* c = m_voorgeschreven->item(r, k);
+        if (!ZetLengteCel(r, k, c ? c->text() : QString())) ToonLengteRijen();
+    });
+    // the first page shows the ranges with the lengths typed on the second
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i != 0 || !m_lengtesGewijzigd) return;
+        LengtesToepassen();
+        // the bars at the position follow the new ends
+        if (const BetonBalkData* d = GetBalkBetonResultaat(m_balk); d != nullptr && Item() != nullptr)
+            VwapVulPositie(*d, m_tabel, *Item(), m_positieTabel);
+        ToonTabel();
+        ToonResultaten();
     });
     connect(m_staven, &QTableWidget::cellChanged, this, [this](int r, int k) {
         if (m_vullen) return;
@@ -202,18 +255,21 @@ void CVwapDialoog::ToonResultaten() {
 }
 
 void CVwapDialoog::ToonLengtes() {
-    m_lengtes->setRowCount(0);
-    for (const VwapBereik& r : m_tabel.r) {
-        if (!(r.Aantal > 0)) continue;
-        const int i = m_lengtes->rowCount();
-        m_lengtes->insertRow(i);
-        const QString t[6] = {QString::fromStdString(GetLetterLabel(r.LabelNummer)),
-                              r.Zijde == 1 ? QStringLiteral("Boven") : QStringLiteral("Onder"),
-                              QString::number(r.Laag / 2 + 1),
-                              QString::number(r.Aantal, 'g', 4) + QString::fromUtf8("Ø") + QString::number(r.Diameter, 'g', 4),
-                              Getal("%.0f", r.Begin), Getal("%.0f", r.Eind)};
-        for (int k = 0; k < 6; ++k) m_lengtes->setItem(i, k, new QTableWidgetItem(t[k]));
+    m_lengtesGewijzigd = false;
+    m_lengteRijen.clear();
+    const BetonBalkData* d = GetBalkBetonResultaat(m_balk);
+    const WapItem* it = Item();
+    if (d != nullptr && it != nullptr) {
+        m_lengteRijen = VwapLengteRijen(*d, m_tabel, *it);
+        m_lengtePositie->setCurrentIndex(m_positie - 1);
+        const int z = it->Zijde();
+        m_lengteBoven->setChecked(z == 1), m_lengteOnder->setChecked(z == 0);
+        m_lengteBoven->setEnabled(z == 1), m_lengteOnder->setEnabled(z == 0);
+        m_extreem->setText(Getal("%.0f", VwapItemPositie(*it)));
     }
+    m_berekend->setEnabled(it != nullptr);
+    m_voorgeschreven->setEnabled(it != nullptr);
+    ToonLengteRijen();
     std::vector<VwapControle> controles;
     if (BetonBalkData* d = GetBalkBetonResultaat(m_balk)) {
         for (const WapItem& it : d->resultaat[0].items) {
@@ -223,6 +279,76 @@ void CVwapDialoog::ToonLengtes() {
         }
         m_plaatje->ZetGegevens(m_tabel, d->resultaat[0].items, d->lengte, controles);
     }
+}
+
+void CVwapDialoog::ToonLengteRijen() {
+    m_vullen = true;
+    const int n = static_cast<int>(m_lengteRijen.size());
+    m_berekend->setRowCount(n);
+    m_voorgeschreven->setRowCount(n);
+    auto cel = [](const QString& t, bool bewerkbaar) {
+        auto* c = new QTableWidgetItem(t);
+        c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (bewerkbaar ? Qt::ItemIsEditable : Qt::NoItemFlags));
+        if (!bewerkbaar) c->setForeground(QColor(90, 90, 90));
+        return c;
+    };
+    for (int i = 0; i < n; ++i) {
+        const VwapLengteRij& r = m_lengteRijen[static_cast<std::size_t>(i)];
+        const QString b[8] = {QString::fromStdString(r.merk), QString::fromStdString(r.wapening), Getal("%4.0lf", r.ldBegin),
+                              Getal("%4.0lf", r.vrijBegin), QString::fromStdString(r.nodig).simplified(),
+                              Getal("%4.0lf", r.vrijEind), Getal("%4.0lf", r.ldEind), Getal("%5.0lf", r.totaal)};
+        for (int k = 0; k < 8; ++k) m_berekend->setItem(i, k, cel(b[k], false));
+        const VwapBereik& bereik = m_tabel.r[static_cast<std::size_t>(r.bereik)];
+        const QString v[6] = {QString::fromStdString(r.merk), QString::number(r.laag), QString::fromStdString(r.wapening),
+                              Getal("%4.0lf", r.vanaf), Getal("%4.0lf", r.lengte), Getal("%4.0lf", r.tot)};
+        for (int k = 0; k < 6; ++k) m_voorgeschreven->setItem(i, k, cel(v[k], VwapLengteCelBewerkbaar(bereik, k)));
+    }
+    m_vullen = false;
+}
+
+bool CVwapDialoog::ZetLengteCel(int rij, int kolom, const QString& tekst) {
+    if (rij < 0 || rij >= static_cast<int>(m_lengteRijen.size())) return false;
+    VwapLengteRij& r = m_lengteRijen[static_cast<std::size_t>(rij)];
+    if (r.bereik < 0 || r.bereik >= m_tabel.Aantal()) return false;
+    const VwapBereik& bereik = m_tabel.r[static_cast<std::size_t>(r.bereik)];
+    bool ok = false;
+    const double waarde = tekst.trimmed().toDouble(&ok);
+    if (!ok || !VwapLengteCelBewerkbaar(bereik, kolom)) return false;
+    m_melding.clear();
+    const bool negatief = VwapLengteCel(r, bereik, kolom, waarde);
+    m_lengtesGewijzigd = true;
+    if (negatief) {
+        m_melding = "VWAP_NEG_LENGTE";
+        KpBelMelding(this, "VWAP_NEG_LENGTE", MB_OK | MB_ICONWARNING);
+    }
+    ToonLengteRijen();
+    return true;
+}
+
+void CVwapDialoog::LengtesToepassen() {
+    if (!m_lengtesGewijzigd) return;
+    m_lengtesGewijzigd = false;
+    Balk* b = GetBalk(m_model, m_balk);
+    if (b == nullptr) return;
+    // the ranges edit the beam's own table: the dialog's ranges go there first
+    if (!(VwapTabel_Lees(*b).r == m_tabel.r)) VwapTabel_Schrijf(*b, m_tabel);
+    const VwapBereikTabel voor = m_tabel;
+    for (const VwapLengteRij& rij : m_lengteRijen) {
+        if (rij.bereik < 0 || rij.bereik >= voor.Aantal()) continue;
+        const VwapBereik& oud = voor.r[static_cast<std::size_t>(rij.bereik)];
+        if (std::fabs(rij.vanaf - oud.Begin) < 0.01 && std::fabs(rij.tot - oud.Eind) < 0.01) continue;
+        // its place now: a range merged with an earlier row's moves the ranges behind it
+        const VwapBereikTabel nu = VwapTabel_Lees(*b);
+        int i = -1;
+        for (int j = 0; j < nu.Aantal() && i < 0; ++j) {
+            const VwapBereik& r = nu.r[static_cast<std::size_t>(j)];
+            if (r.IsBasis == 0 && r.Laag == oud.Laag && r.Diameter == oud.Diameter && r.Aantal == oud.Aantal &&
+                r.Begin == oud.Begin && r.Eind == oud.Eind)
+                i = j;
+        }
+        if (i >= 0) VwapSaveLen(m_model, m_balk, i, rij.vanaf, rij.tot, true);
+    }
+    m_tabel = VwapTabel_Lees(*b);
 }
 
 void CVwapDialoog::MeldNietActueel() {
@@ -363,6 +489,7 @@ void CVwapDialoog::Bewaar(const VwapBereikTabel& t) {
 
 bool CVwapDialoog::KiesPositie(int positie) {
     if (positie == m_positie) return true;
+    LengtesToepassen();
     if (!TabelAfsluiten()) return false;
     Bewaar(m_tabel);
     m_positie = positie;
@@ -371,6 +498,7 @@ bool CVwapDialoog::KiesPositie(int positie) {
 }
 
 void CVwapDialoog::accept() {
+    LengtesToepassen();
     if (!TabelAfsluiten()) return;
     Bewaar(m_tabel);
     QDialog::accept();
@@ -380,6 +508,7 @@ void CVwapDialoog::reject() {
     // the ranges as they were when the page was last filled
     m_tabel = m_reserve;
     m_gewijzigd = false;
+    m_lengtesGewijzigd = false;
     if (Balk* b = GetBalk(m_model, m_balk); b != nullptr && !(VwapTabel_Lees(*b).r == m_tabel.r)) VwapTabel_Schrijf(*b, m_tabel);
     QDialog::reject();
 }

@@ -1,12 +1,14 @@
 // The dialog "Voorgeschreven wapening" of the current beam: page "Aantal en diameters" (the position, its
 // side, M_Ed, the required and provided area, M_Rd, the mass, the table of bars per layer "Merk;Laag;Wapening",
-// automatic recalculation and the error list "Fouten:") and page "Lengtes" (the beam's ranges with their ends,
-// and the reinforcement picture). OK keeps the ranges in the beam and marks it as prescribed; Cancel restores the
-// ranges as they were when the page was last filled.
+// automatic recalculation and the error list "Fouten:") and page "Lengtes" (for the same position the additional
+// ranges of its face that cross it: what the design computed in "Berekend:", start, length and end to prescribe
+// in "Voorgeschreven:", and the reinforcement picture). OK keeps the ranges in the beam and marks it as
+// prescribed; Cancel restores the ranges as they were when the page was last filled.
 #pragma once
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
 #include "ruzer1_vwap.h"
 
@@ -37,6 +39,17 @@ public:
     void Herbereken();
     void ZetAutomatisch(bool aan);
     QStringList Fouten() const;
+    // Page "Lengtes": types a cell of the prescribed lengths (column 3 Vanaf, 4 Lengte, 5 Tot) as the engineer
+    // does; false when the cell may not be typed or the text is no number. A length that comes out negative
+    // becomes 1000 mm with the message "VWAP_NEG_LENGTE".
+    bool ZetLengteCel(int rij, int kolom, const QString& tekst);
+    // The typed lengths stored in the ranges (each range through VwapSaveLen: the beam marked as edited, a
+    // range reaching a free end of the same bars merged with it, the items checked again). Done on leaving the
+    // position, on OK and when the first page is shown.
+    void LengtesToepassen();
+    const std::vector<ruzer1::VwapLengteRij>& LengteRijen() const { return m_lengteRijen; }
+    QTableWidget* BerekendTabel() const { return m_berekend; }
+    QTableWidget* VoorgeschrevenTabel() const { return m_voorgeschreven; }
     const VwapBereikTabel& Bereiken() const { return m_tabel; }
     const ruzer1::VwapPositieTabel& Tabel() const { return m_positieTabel; }
     const ruzer1::VwapControle& Controle() const { return m_controle; }
@@ -52,6 +65,7 @@ private:
     void ToonResultaten();
     void ToonTabel();
     void ToonLengtes();
+    void ToonLengteRijen();
     void MeldNietActueel();
     bool TabelAfsluiten();
     // The table applied to the ranges; the ends of the additional ranges it made or whose bars it changed are
@@ -86,7 +100,14 @@ private:
     QCheckBox* m_auto = nullptr;
     QPushButton* m_herbereken = nullptr;
     QListWidget* m_fouten = nullptr;
-    QTableWidget* m_lengtes = nullptr;
+    std::vector<ruzer1::VwapLengteRij> m_lengteRijen;
+    bool m_lengtesGewijzigd = false;
+    QComboBox* m_lengtePositie = nullptr;
+    QRadioButton* m_lengteBoven = nullptr;
+    QRadioButton* m_lengteOnder = nullptr;
+    QLabel* m_extreem = nullptr;
+    QTableWidget* m_berekend = nullptr;
+    QTableWidget* m_voorgeschreven = nullptr;
     CVwapPlaatje* m_plaatje = nullptr;
 };
 

@@ -517,3 +517,91 @@ TEST_F(VwapHandGeval, DekkingVanDeDiksteStaaf) {
         if (!g.regel.empty()) { EXPECT_EQ(c.resultaat, -5); }
     }
 }
+
+// The lengths of the additional ranges at an item: which ranges get a row (the item's face, additional, crossing
+// the item's position) and what the row says (needed stretch, anchorages and the free parts beyond them).
+TEST_F(VwapHandGeval, LengteRijenVanDePositie) {
+    const double x = VwapItemPositie(Item(0));  // the bottom item of the first span
+    auto bijleg = [&](int i, int laag, double begin, double nodigBegin, double nodigEind, double eind) {
+        VwapBereik r = Bereik(i, laag, 2, 20, begin, eind);
+        r.NodigBegin = nodigBegin, r.NodigEind = nodigEind;
+        r.BenodigdeVerankeringBegin = 500, r.BenodigdeVerankeringEind = 600;
+        return r;
+    };
+    VwapBereikTabel b;
+    b.r = {bijleg(0, 0, 400, 1000, 4000, 4700),       // crosses x: a row
+           bijleg(1, 0, 0, 0, x, x + 800),             // its needed stretch ends at x: a row still
+           bijleg(2, 0, 8200, 8800, 13400, 14000),     // elsewhere
+           bijleg(3, 1, 400, 1000, 4000, 4700),        // the other face
+           bijleg(4, 2, 300, 900, 3900, 4600)};        // the second bottom layer
+    VwapBereik basis = Bereik(5, 0, 2, 12, 0, 14000);
+    basis.IsBasis = 1;
+    b.r.push_back(basis);
+    int teVeel = -1;
+    const std::vector<VwapLengteRij> rijen = VwapLengteRijen(*d, b, Item(0), &teVeel);
+    ASSERT_EQ(rijen.size(), 3u);
+    EXPECT_EQ(teVeel, 0);
+    EXPECT_EQ(rijen[0].bereik, 0);
+    EXPECT_EQ(rijen[0].merk, "a");
+    EXPECT_EQ(rijen[0].laag, 1);
+    EXPECT_EQ(rijen[0].wapening, "2x20");
+    EXPECT_DOUBLE_EQ(rijen[0].ldBegin, 500);
+    EXPECT_DOUBLE_EQ(rijen[0].vrijBegin, 1000 - 400 - 500);
+    EXPECT_DOUBLE_EQ(rijen[0].vrijEind, 4700 - 4000 - 600);
+    EXPECT_DOUBLE_EQ(rijen[0].ldEind, 600);
+    EXPECT_DOUBLE_EQ(rijen[0].totaal, 4300);
+    char nodig[32];
+    std::snprintf(nodig, sizeof nodig, "%6.0lf+%6.0lf", x - 1000, 4000 - x);
+    EXPECT_EQ(rijen[0].nodig, nodig);
+    EXPECT_DOUBLE_EQ(rijen[0].vanaf, 400);
+    EXPECT_DOUBLE_EQ(rijen[0].lengte, 4300);
+    EXPECT_DOUBLE_EQ(rijen[0].tot, 4700);
+    EXPECT_EQ(rijen[1].bereik, 1);
+    EXPECT_EQ(rijen[2].bereik, 4);
+    EXPECT_EQ(rijen[2].merk, "e");
+    EXPECT_EQ(rijen[2].laag, 2);
+    // thirteen crossing ranges: twelve rows, one counted
+    VwapBereikTabel veel;
+    for (int i = 0; i < 13; ++i) veel.r.push_back(bijleg(i, 0, 400, 1000, 4000, 4700));
+    const std::vector<VwapLengteRij> twaalf = VwapLengteRijen(*d, veel, Item(0), &teVeel);
+    EXPECT_EQ(twaalf.size(), 12u);
+    EXPECT_EQ(teVeel, 1);
+}
+
+// Typing a start, a length or an end of a range: the other two follow; a joined end stays where it is; a length
+// that comes out negative becomes 1000 mm (told).
+TEST(VwapLengteCellen, VanafLengteTot) {
+    const struct {
+        int verbindingBegin, verbindingEind;
+        int kolom;
+        double waarde;
+        bool bewerkbaar, negatief;
+        double vanaf, lengte, tot;
+    } gevallen[] = {
+        {0, 0, VWAP_KOLOM_LENGTE, 4000, true, false, 0, 4000, 4000},   // a free range keeps its middle (2000)
+        {0, 0, VWAP_KOLOM_TOT, 500, true, true, -500, 1000, 500},       // Tot below Vanaf: the typed end stays
+        {0, 0, VWAP_KOLOM_VANAF, 2000, true, false, 2000, 1000, 3000},
+        {0, 0, VWAP_KOLOM_VANAF, 3500, true, true, 3500, 1000, 4500},   // Vanaf past Tot
+        {0, 0, VWAP_KOLOM_LENGTE, -5, true, true, 1500, 1000, 2500},
+        {2, 0, VWAP_KOLOM_LENGTE, 2500, true, false, 1000, 2500, 3500}, // joined start stays
+        {0, 3, VWAP_KOLOM_LENGTE, 2500, true, false, 500, 2500, 3000},  // joined end stays
+        {2, 0, VWAP_KOLOM_VANAF, 500, false, false, 1000, 2000, 3000},
+        {0, 3, VWAP_KOLOM_TOT, 4000, false, false, 1000, 2000, 3000},
+        {2, 3, VWAP_KOLOM_LENGTE, 500, false, false, 1000, 2000, 3000},
+        {0, 0, 2, 500, false, false, 1000, 2000, 3000},                 // the bars are typed on the first page
+    };
+    for (const auto& g : gevallen) {
+        VwapBereik r;
+        r.Begin = 1000, r.Eind = 3000;
+        r.VerbindingBegin = g.verbindingBegin, r.VerbindingEind = g.verbindingEind;
+        VwapLengteRij rij;
+        rij.vanaf = 1000, rij.lengte = 2000, rij.tot = 3000;
+        SCOPED_TRACE(testing::Message() << "kolom " << g.kolom << " waarde " << g.waarde << " verbonden "
+                                        << g.verbindingBegin << "/" << g.verbindingEind);
+        EXPECT_EQ(VwapLengteCelBewerkbaar(r, g.kolom), g.bewerkbaar);
+        EXPECT_EQ(VwapLengteCel(rij, r, g.kolom, g.waarde), g.negatief);
+        EXPECT_DOUBLE_EQ(rij.vanaf, g.vanaf);
+        EXPECT_DOUBLE_EQ(rij.lengte, g.lengte);
+        EXPECT_DOUBLE_EQ(rij.tot, g.tot);
+    }
+}

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <cstdlib>
 
 #include "CGrafVensterWidget.h"
@@ -308,6 +309,73 @@ TEST_F(VwapDialoogTest, DeAanzichtVanDeBereikenKnippenEnWissen) {
     EXPECT_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[1].Aantal, 0.0);
     EXPECT_EQ(GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent, 1);
     SetVwapModus(0);
+}
+
+// Page "Lengtes" at the first span's item (bottom, governing point x): the span's 2x20 "a" (0 .. 5800) crosses
+// it, the top range "b" and the second span's "c" do not. A length typed for the free range keeps its middle
+// (4000 of 0 .. 5800: 900 .. 4900); an end typed before the start becomes 1000 mm from the start with the
+// message; the typed ends reach the beam's ranges when the first page is shown again (the beam marked as edited,
+// its items checked with the new ends: bars stopped at 2000 mm leave the governing point without bottom bars);
+// Cancel puts the ranges back.
+TEST_F(VwapDialoogTest, DeLengtesVanDeBijlegstaven) {
+    CVwapDialoog dlg(g_Model, 0, 1);
+    dlg.resize(820, 640);
+    dlg.show();
+    dlg.Tabs()->setCurrentIndex(1);
+    const WapItem& veld = GetBalkBetonResultaat(0)->resultaat[0].items[0];
+    ASSERT_EQ(dlg.LengteRijen().size(), 1u);
+    const VwapLengteRij& a = dlg.LengteRijen()[0];
+    EXPECT_EQ(a.merk, "a");
+    EXPECT_EQ(a.wapening, "2x20");
+    EXPECT_DOUBLE_EQ(a.vanaf, 0.0);
+    EXPECT_DOUBLE_EQ(a.tot, 5800.0);
+    QTableWidget* berekend = dlg.BerekendTabel();
+    QTableWidget* voorgeschreven = dlg.VoorgeschrevenTabel();
+    ASSERT_EQ(berekend->rowCount(), 1);
+    EXPECT_EQ(berekend->item(0, 7)->text().trimmed(), "5800");
+    EXPECT_EQ(voorgeschreven->item(0, 5)->text().trimmed(), "5800");
+    EXPECT_FALSE(voorgeschreven->item(0, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(voorgeschreven->item(0, 4)->flags() & Qt::ItemIsEditable);
+    Bewaar(&dlg, "vwap_lengtes_pagina");
+    // the length of a free range keeps its middle
+    ASSERT_TRUE(dlg.ZetLengteCel(0, VWAP_KOLOM_LENGTE, "4000"));
+    EXPECT_DOUBLE_EQ(dlg.LengteRijen()[0].vanaf, 900.0);
+    EXPECT_DOUBLE_EQ(dlg.LengteRijen()[0].tot, 4900.0);
+    EXPECT_EQ(voorgeschreven->item(0, 3)->text().trimmed(), "900");
+    // an end before the start: 1000 mm, told
+    kplib::ClearMessageBoxLog();
+    ASSERT_TRUE(dlg.ZetLengteCel(0, VWAP_KOLOM_TOT, "500"));
+    EXPECT_EQ(dlg.LaatsteMelding(), "VWAP_NEG_LENGTE");
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_NE(kplib::MessageBoxLog().back().request.text.find("negatieve wapeningslengte"), std::string::npos);
+    EXPECT_DOUBLE_EQ(dlg.LengteRijen()[0].vanaf, -500.0);
+    EXPECT_DOUBLE_EQ(dlg.LengteRijen()[0].lengte, 1000.0);
+    // typed through the cell as the engineer does: the end of the bars at 4200
+    voorgeschreven->item(0, 3)->setText(QStringLiteral("0"));
+    voorgeschreven->item(0, 5)->setText(QStringLiteral("4200"));
+    EXPECT_DOUBLE_EQ(dlg.LengteRijen()[0].vanaf, 0.0);
+    EXPECT_DOUBLE_EQ(dlg.LengteRijen()[0].tot, 4200.0);
+    EXPECT_FALSE(dlg.ZetLengteCel(0, VWAP_KOLOM_TOT, "vier"));
+    Bewaar(&dlg, "vwap_lengtes_getypt");
+    // the first page: the ranges take the typed ends
+    dlg.Tabs()->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(dlg.Bereiken().r[0].Begin, 0.0);
+    EXPECT_DOUBLE_EQ(dlg.Bereiken().r[0].Eind, 4200.0);
+    EXPECT_EQ(GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent, 1);
+    EXPECT_TRUE(dlg.Fouten().isEmpty()) << dlg.Fouten().join("|").toStdString();
+    // bars that stop before the governing point (2625 mm) leave it without bottom bars: the check says so
+    dlg.Tabs()->setCurrentIndex(1);
+    ASSERT_EQ(dlg.LengteRijen().size(), 1u);
+    ASSERT_TRUE(dlg.ZetLengteCel(0, VWAP_KOLOM_TOT, "2000"));
+    dlg.Tabs()->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(dlg.Bereiken().r[0].Eind, 2000.0);
+    // M_Ed = 9/128 x 40 x 7^2 = 137.81 kNm at 3/8 x 7 m = 2625 mm
+    EXPECT_NEAR(VwapItemPositie(veld), 2625.0, 0.01);
+    EXPECT_EQ(dlg.Fouten(), QStringList{"Md 137.81 > Mu 0.00"});
+    EXPECT_EQ(dlg.Tabel().regels[1].merk, "") << "the bars no longer reach the position";
+    // Cancel: as when the page was filled
+    dlg.reject();
+    EXPECT_DOUBLE_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Eind, 5800.0);
 }
 
 TEST(VwapPlaatjeTest, PaletPerDiameter) {

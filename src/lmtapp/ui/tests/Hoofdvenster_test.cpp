@@ -57,10 +57,13 @@
 #include "ruzer1_run.h"
 #include "tests/ruzer1_testmodel.h"
 #include "ruzer1_vwap.h"
+#include "ruzer1_vwapmodus.h"
 #include "VrGrid.h"
 #include "VrTabelUi.h"
 #include "VrVarEngine.h"
 #include "VwapDialoog.h"
+#include <QTableWidget>
+#include <QTabWidget>
 #include "RekSpionDlg.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -960,6 +963,73 @@ TEST_F(Hoofdvenster, LeavingThePrescribedReinforcementModeGivesTheWindowsTheirRo
     for (const KpgOpdracht& op : ov->Record().ctx.fig.tekening->opdrachten) EXPECT_NE(op.tekst, "Venster is te Klein");
     if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
         f->grab().save(QString::fromUtf8(std::string(map) + "/na_voorgeschreven_wapening.png"));
+}
+
+// The lengths page of the prescribed-reinforcement dialog on the running program: in the mode (menu "Voorgeschreven
+// wapening", the toolbox's dialog), page "Lengtes" of the first span's item lists the span's 2x20 from 0 to 5800;
+// its end typed as 4200 and kept with OK shortens the bars in the beam and in the view: the reinforcement weight
+// drops by 2 bars x 1.6 m x 2.466 kg/m (20 mm: 314.16 mm2 x 7850 kg/m3) = 7.89 kg. The next concrete check keeps
+// the engineer's end.
+TEST_F(Hoofdvenster, TheLengthsTypedInThePrescribedReinforcementDialog)
+{
+    Start(Kopie(LMT_BETON_LMW));
+    VrDynArray* combinaties = g_Model.g_pCombinaties;
+    LoadCombination c = *combinaties->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(ruzer1::GetScheurwijdteCombType());
+    KpTabelVoegToe(combinaties, &c);
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(f->GetWerkModus(), 13);
+    VwapBereikTabel bereiken;
+    bereiken.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800), ruzer1test::TestBereik(1, 1, 4, 20, 4700, 9300),
+                  ruzer1test::TestBereik(2, 0, 2, 20, 8200, 14000)};
+    ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), bereiken));
+    GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent = 1;
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_NE(aanzicht, nullptr);
+    const auto Gewicht = [&] {
+        CGrafVensterWidget* av = aanzicht->Venster();
+        CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
+        for (const KpgOpdracht& op : av->Record().ctx.fig.tekening->opdrachten)
+            if (const std::size_t p = op.tekst.find("Wap.gew:"); p != std::string::npos)
+                return std::strtod(op.tekst.c_str() + p + 8, nullptr);
+        return -1.0;
+    };
+    // the weight of these ranges (the view shows it once it draws them again)
+    const double voor = ruzer1::VwapBerekenGewichten(*ruzer1::GetBalkBetonResultaat(0), bereiken, 100.0).Totaal();
+    ASSERT_GT(voor, 0);
+    std::string merk;
+    int rijen = -1;
+    QTimer::singleShot(50, [&] {
+        auto* dlg = qobject_cast<CVwapDialoog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        dlg->Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        rijen = dlg->VoorgeschrevenTabel()->rowCount();
+        if (rijen < 1) return dlg->reject();
+        merk = dlg->VoorgeschrevenTabel()->item(0, 0)->text().toStdString();
+        dlg->VoorgeschrevenTabel()->item(0, 5)->setText(QStringLiteral("4200"));
+        if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+            dlg->grab().save(QString::fromUtf8(std::string(map) + "/vwap_lengtes_programma.png"));
+        dlg->accept();
+    });
+    ASSERT_TRUE(f->ExecuteCommand(20810));
+    QApplication::processEvents();
+    EXPECT_EQ(rijen, 1);
+    EXPECT_EQ(merk, "a");
+    EXPECT_DOUBLE_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Eind, 4200.0);
+    EXPECT_NEAR(Gewicht(), voor - 7.89, 0.1);
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        f->grab().save(QString::fromUtf8(std::string(map) + "/vwap_lengtes_aanzicht.png"));
+    // the next concrete check keeps the edited ranges
+    ruzer1::BetonControleActueel(g_Model, nullptr, true);
+    bool gevonden = false;
+    for (const VwapBereik& r : VwapTabel_Lees(*GetBalk(g_Model, 0)).r)
+        if (r.Laag == 0 && r.Begin == 0.0 && r.Diameter == 20.0) {
+            gevonden = true;
+            EXPECT_DOUBLE_EQ(r.Eind, 4200.0);
+        }
+    EXPECT_TRUE(gevonden);
 }
 
 // The prescribed-reinforcement dialog of the mode: heavier bars kept with OK show at once in the view window (its
