@@ -100,6 +100,8 @@ enum BetonRedenNummer : int32_t {
     kOpmScheurModelFout = 148,           // the analysis with cracked stiffness could not be solved (code $VAL)
     kOpmBeugelsTekort = 149,             // the stirrups laid ($VAL mm2/m) stay below the required area ($MIN)
     kOpmDekkingMinimum = 150,            // the bottom cover of $NR ($VAL) is below its minimum ($MIN); +1 top
+    kOpmFlensSchuifDrukdiagonaal = 152,  // web-flange shear v_Ed ($VAL) above the flange's strut ($MIN)
+    kOpmFlensSchuifWapening = 153,       // web-flange shear ($MIN) needs transverse bars of $VAL mm2/m
 };
 
 // What a reason means for its thing.
