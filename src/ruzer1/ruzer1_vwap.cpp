@@ -768,6 +768,8 @@ const char* VwapRegelFoutNaam(VwapRegelFout f) {
     case VWAP_MAXDIAM: return "VWAP_MAXDIAM";
     case VWAP_MAXVERL: return "VWAP_MAXVERL";
     case VWAP_TEVEELBUN: return "BET_VWAP_TEVEELBUN";
+    case VWAP_BUNDEL_DIAMETERS: return "BET_VWAP_BUNDELING_VERSCHILLENDE_DIAMETERS";
+    case VWAP_TEVEELBUN2: return "BET_VWAP_TEVEELBUN2";
     default: return "";
     }
 }
@@ -826,8 +828,40 @@ VwapRegelUitslag VwapControleerDiameters(const BetonBalkData& d, const WapItem& 
     return u;
 }
 
+namespace {
+
+// Takes up to `over` bundles of diameter `dia` off row `rij` when the row lies in layer `laag`: its groups of
+// that diameter in turn, the text written anew. Returns the bundles still to be taken off.
+int VerminderBundels(const BetonBalkData& d, const WapItem& it, VwapPositieTabel& p, int laag, int rij, double dia,
+                     int over) {
+    if (rij < 0 || rij >= kVwapTabelRegels) return over;
+    VwapTabelRegel& r = p.regels[static_cast<std::size_t>(rij)];
+    const int zijde = it.Zijde();
+    const int e = VwapLaagCodeUitTabel(d, zijde, r.laag);
+    if (e < 1 || e > 2 || Leeg(r.wapening) || KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, e, 2) != laag) return over;
+    const double breedte = LaagBreedte(d, it, zijde);
+    WapComb c;
+    if (!LeesTekst(r.wapening, breedte, c)) return over;
+    bool anders = false;
+    for (WapCombDiam& g : c.groep) {
+        if (over <= 0) break;
+        if (!(g.aantal > 0) || std::fabs(g.diam - dia) >= 0.01 || g.bundel < 1) continue;
+        const int af = std::min(g.bundel, over);
+        g.bundel -= af;
+        over -= af;
+        anders = true;
+    }
+    if (anders) {
+        const std::string tekst = CombTekst(c, breedte);
+        if (!tekst.empty()) r.wapening = tekst;
+    }
+    return over;
+}
+
+}  // namespace
+
 VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
-                                       const VwapPositieTabel& p) {
+                                       VwapPositieTabel& p, int rij) {
     const int zijde = it.Zijde();
     VwapItemStaven st;
     VwapItemWapening(d, t, it, zijde, st);
@@ -843,18 +877,93 @@ VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it
     for (int l = zijde; l < 4; l += 2)
         for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)])
             if (k.aantal > 0) voeg(l, k.diameter, k.aantal, k.bundels);
-    BijlegRijen(d, it, p, [&](int, int l, const WapComb& c) {
-        for (const WapCombDiam& g : c.groep)
-            if (g.aantal > 0.0001) voeg(l, g.diam, g.aantal, g.bundel);
+    // only the first layer of the side is checked; its additional rows summed per diameter
+    const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, 1, 2);
+    struct Groep {
+        double diameter = 0, aantal = 0, bundels = 0;
+    };
+    std::vector<Groep> bijleg;
+    BijlegRijen(d, it, p, [&](int, int laag, const WapComb& c) {
+        for (const WapCombDiam& g : c.groep) {
+            if (!(g.aantal > 0.0001)) continue;
+            voeg(laag, g.diam, g.aantal, g.bundel);
+            if (laag != l) continue;
+            auto k = std::find_if(bijleg.begin(), bijleg.end(),
+                                  [&](const Groep& x) { return std::fabs(x.diameter - g.diam) < 0.01; });
+            if (k == bijleg.end()) k = bijleg.insert(bijleg.end(), Groep{g.diam, 0.0, 0.0});
+            k->aantal += g.aantal;
+            k->bundels += g.bundel;
+        }
         return true;
     });
-    // only the first layer of the side: a bundle takes two bars, so at most half the bars form bundles
-    const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, 1, 2);
+    const auto& basis = st.basis[static_cast<std::size_t>(l)];
+    // bars of different diameters may share a bundle when 8.9.1 is applied and the diameters lie within its ratio
+    bool verschillend = false;
+    if (d.bundelen891 != 0) {
+        double kleinste = 0, grootste = 0;
+        auto neem = [&](double dia) {
+            kleinste = kleinste > 0 ? std::min(kleinste, dia) : dia;
+            grootste = std::max(grootste, dia);
+        };
+        for (const VwapSlot& k : basis)
+            if (k.aantal > 0.5) neem(k.diameter);
+        for (int k = 0; k < 2; ++k)
+            if (vak[l][k][0] > 0.001 && vak[l][k][1] >= 1.0) neem(vak[l][k][0]);
+        if (kleinste > 0.1 && grootste - kleinste > 0.1)
+            verschillend = grootste / kleinste < EN2_P11_8_9_1_h1_diameterVerhouding() * 1.001;
+    }
+    const WalgStrook* s = StrookBij(d, it);
+    const bool aanBasis = s != nullptr && s->betonGeg.bundelen == 2;
+    // the excess of a diameter is taken off the edited row first, then off the additional rows in their order
+    auto verminder = [&](double dia, int toegestaan, int over) {
+        over = VerminderBundels(d, it, p, l, rij >= p.R0 ? rij : -1, dia, over);
+        for (int i = p.R0; i < p.R1 && over > 0; ++i)
+            if (i != rij) over = VerminderBundels(d, it, p, l, i, dia, over);
+        VwapRegelUitslag u;
+        u.fout = d.bundelen891 == 0 && aanBasis && toegestaan <= 0 ? VWAP_BUNDEL_DIAMETERS : VWAP_TEVEELBUN;
+        u.laag = 1, u.toegestaan = toegestaan, u.diameter = dia, u.aangepast = true;
+        return u;
+    };
+    VwapRegelUitslag uit;
+    if (aanBasis) {
+        // additional bars are bundled to basic bars: each bundle takes one basic bar not bundled yet
+        if (verschillend) {
+            double vrij = 0, bundels = 0;
+            for (const VwapSlot& k : basis) vrij += k.aantal - 2.0 * k.bundels;
+            for (const Groep& g : bijleg) bundels += g.bundels;
+            if (bundels > vrij + 0.001)
+                return {VWAP_TEVEELBUN2, 1, static_cast<int>(vrij + 0.001), 0.0, static_cast<int>(bundels + 0.001)};
+            return {};
+        }
+        for (const Groep& g : bijleg) {
+            double v = 0;
+            for (const VwapSlot& k : basis)
+                if (k.aantal > 0 && std::fabs(k.diameter - g.diameter) < 0.01) v += k.aantal - k.bundels;
+            const int u = static_cast<int>(g.bundels + 0.001);
+            const int toegestaan = std::max(0, static_cast<int>(v + 0.001));
+            if (u <= toegestaan) continue;
+            const VwapRegelUitslag m = verminder(g.diameter, toegestaan, u - toegestaan);
+            if (uit.fout == VWAP_OK) uit = m;
+        }
+        return uit;
+    }
+    if (verschillend) {
+        // a bundle takes two bars of the layer, whatever their diameters
+        double bundels = 0, staven = 0;
+        for (const auto& k : vak[l]) {
+            bundels += static_cast<int>(k[2] + 0.001);
+            staven += static_cast<int>(k[1]);
+        }
+        const int max = static_cast<int>(staven) / 2;
+        if (bundels > max) return {VWAP_TEVEELBUN2, 1, max, 0.0, static_cast<int>(bundels)};
+        return {};
+    }
+    // a bundle takes two bars of one diameter, so at most half the bars form bundles
     for (const auto& k : vak[l]) {
         if (k[0] < 0.001) continue;
         const int bundels = static_cast<int>(k[2] + 0.001);
         const double max = (static_cast<int>(k[1]) + 0.001) / 2.0;
-        if (bundels > max) return {VWAP_TEVEELBUN, 1, static_cast<int>(max), k[0]};
+        if (bundels > max) return verminder(k[0], static_cast<int>(max), bundels - static_cast<int>(max));
     }
     return {};
 }

@@ -179,13 +179,18 @@ enum VwapRegelFout : int {
     VWAP_LAAG_INVERR,                        // layer code beyond the layers of the side
     VWAP_MAXDIAM,                            // more than two diameters in a layer
     VWAP_MAXVERL,                            // more than three additional rows in a layer
-    VWAP_TEVEELBUN,                          // more bundles than the bars allow
+    VWAP_TEVEELBUN,                          // more bundles than the bars allow: the maximum is kept
+    VWAP_BUNDEL_DIAMETERS,                   // bundles of different diameters where they may not share one
+    VWAP_TEVEELBUN2,                         // bars of different diameters in more bundles than allowed
 };
 struct VwapRegelUitslag {
     VwapRegelFout fout = VWAP_OK;
     int laag = 0;                            // the layer counter the message names
     int toegestaan = 0;                      // the allowed bundles
     double diameter = 0;
+    int aantal = 0;                          // the bundles found (VWAP_TEVEELBUN2)
+    bool aangepast = false;                  // the rows were brought back to the maximum: the edit stands
+    bool Weigert() const { return fout != VWAP_OK && !aangepast; }
 };
 // The name of the message of a refusal ("VWAP_MAXDIAM", ...); empty for VWAP_OK.
 const char* VwapRegelFoutNaam(VwapRegelFout f);
@@ -194,9 +199,18 @@ VwapRegelUitslag VwapControleerLaag(const VwapPositieTabel& p, int rij);
 VwapRegelUitslag VwapControleerRegel(const BetonBalkData& d, const WapItem& it, const VwapPositieTabel& p, int rij);
 VwapRegelUitslag VwapControleerDiameters(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
                                          const VwapPositieTabel& p);
-// Bundles per diameter slot: (truncated bundles) may not exceed (truncated count + 0.001) / 2.
+// The bundles of the first layer of the item's side, after row `rij` was edited. The basic bars and every
+// additional row count, per diameter. Where the section bundles additional bars to the basic bars (its
+// `bundelen` 2), the bundles of a diameter may not exceed the basic bars of that diameter that are not bundled
+// yet; otherwise a bundle takes two bars, so the bundles of a diameter are at most half its bars. Bundles
+// beyond that are taken off, first in row `rij`, then in the additional rows from R0 on, and the outcome names
+// the maximum (VWAP_TEVEELBUN, or VWAP_BUNDEL_DIAMETERS when the maximum is 0 because the bars would be
+// bundled to bars of another diameter while 8.9.1(1) is not applied) with `aangepast` set. Where bars of
+// different diameters may share a bundle (the setting "Bundelen_8_9_1" on and the diameters within the ratio of
+// EN 1992-1-1 8.9.1) the bundles are counted over the whole layer, and too many refuse the edit
+// (VWAP_TEVEELBUN2 with the bundles and the maximum).
 VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
-                                       const VwapPositieTabel& p);
+                                       VwapPositieTabel& p, int rij);
 // The area of a row text typed for a layer that takes its reinforcement as an area: value / 1.0002 - 0.0001.
 double VwapOppervlakUitTekst(double waarde);
 
