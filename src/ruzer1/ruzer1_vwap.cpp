@@ -4,6 +4,7 @@
 #include "ruzer1_brand.h"
 #include "ruzer1_vwaplijnen.h"
 #include "ruzer1_vwapgebruik.h"
+#include "ruzer1_vwapbreedte.h"
 
 #include "ruzer1_run.h"
 #include "ruzer1_verificatie.h"
@@ -1086,6 +1087,10 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
         t.r.push_back(r);
         return i;
     };
+    // ranges emptied by merging a chain (removed after the rows, which name ranges by their letters) and
+    // whether ranges must be split at changes of width
+    std::vector<int> weg;
+    bool splitsen = false;
     for (int rij = 0; rij < p.R1; ++rij) {
         VwapTabelRegel& regel = p.regels[static_cast<std::size_t>(rij)];
         const bool basis = rij < p.R0;
@@ -1131,11 +1136,27 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
                 if (std::fabs(r.Aantal - g.aantal) > 0.01 || std::fabs(r.Diameter - g.diam) > 0.1 ||
                     std::fabs(r.PerBundel - g.bundel) > 0.1 || r.BundelSoort != g.bundelSoort || r.Laag != laag)
                     meld(i);
+                const int oudeVorm = r.BreedteAfhankelijk;
                 zet(r, g, vorm);
                 if (r.Laag != laag) {
                     r.Laag = laag;
                     r.Zijde = static_cast<int16_t>(laag % 2);
                     if (s) r.LaagHoogte = r.HoogteBegin = r.HoogteEind = WalgLaagPositieMetDekking(*s, laag, d.rekenType);
+                }
+                const bool gekoppeld = r.VerbindingBegin >= 1 || r.VerbindingEind >= 1;
+                if (vorm == 2 && oudeVorm == 1) {
+                    // bars that now follow the width are needed in the section of the position only; beyond its
+                    // change of width they continue as joined pieces of their own number of bars
+                    if (s) {
+                        r.NodigBegin = std::max(r.NodigBegin, s->xVan);
+                        r.NodigEind = std::min(r.NodigEind, s->xTot);
+                    }
+                    splitsen = true;
+                } else if (gekoppeld) {
+                    // the chain follows its range: one range again for counted bars, the width's share of
+                    // the bars in every piece for bars at a spacing
+                    for (int k : VwapKetenBijwerken(d, t, i, g)) weg.push_back(k);
+                    if (vorm == 2 && t.r[static_cast<std::size_t>(i)].Aantal < 0.001) VwapKetenWissen(t, i);
                 }
             }
             ++groep;
@@ -1150,6 +1171,34 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
             meld(i);
             regel.merk += (Leeg(regel.merk) ? "" : "+") + GetLetterLabel(t.r[static_cast<std::size_t>(i)].LabelNummer);
             if (!basis) regel.bereik = i;
+        }
+    }
+    // the indices the caller keeps (rows and changed ranges) follow removals and insertions
+    auto verschuif = [&](auto&& naar) {
+        if (gewijzigd != nullptr) {
+            std::vector<int> n;
+            for (int i : *gewijzigd)
+                if (const int j = naar(i); j >= 0 && std::find(n.begin(), n.end(), j) == n.end()) n.push_back(j);
+            *gewijzigd = std::move(n);
+        }
+        for (VwapTabelRegel& regel : p.regels)
+            if (regel.bereik >= 0) regel.bereik = naar(regel.bereik);
+    };
+    std::sort(weg.begin(), weg.end());
+    weg.erase(std::unique(weg.begin(), weg.end()), weg.end());
+    for (auto k = weg.rbegin(); k != weg.rend(); ++k) {
+        VwapBereikVerwijderen(t, *k);
+        verschuif([&](int i) { return i == *k ? -1 : i > *k ? i - 1 : i; });
+    }
+    if (splitsen) {
+        std::vector<int> ingevoegd;
+        VwapSplitsBijBreedteSprong(d, t, true, &ingevoegd);
+        for (int q : ingevoegd) {
+            // the new piece at q continues the range before it: changed when that one changed
+            const bool stuk = gewijzigd != nullptr &&
+                              std::find(gewijzigd->begin(), gewijzigd->end(), q - 1) != gewijzigd->end();
+            verschuif([&](int i) { return i >= q ? i + 1 : i; });
+            if (stuk) gewijzigd->push_back(q);
         }
     }
     return 1;

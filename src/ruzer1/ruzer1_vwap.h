@@ -217,8 +217,12 @@ double VwapOppervlakUitTekst(double waarde);
 // Applies the table to the ranges: a row with a mark sets the bars of its range (a blank text empties it); a
 // row with bars and without a mark makes a new range laid symmetrically about the position over its anchorage
 // length (basic for a basic row, additional otherwise), whose letter is written into the row. 1 when done, 0
-// when the table cannot grow. `gewijzigd` (when given) receives the ranges made and those whose bars changed
-// (count by more than 0.01, diameter or bundles by more than 0.1, bundling or layer).
+// when the table cannot grow. A range joined to others takes its chain along: counted bars ("3x16") merge the
+// chain into the range (the other pieces removed), bars at a spacing ("12-200") give each piece the share of its
+// width; a range whose bars came to follow the width is bounded to the section of the position and split where
+// the width changes. `gewijzigd` (when given) receives the ranges made and those whose bars changed (count by
+// more than 0.01, diameter or bundles by more than 0.1, bundling or layer), by their places after removals and
+// splits.
 int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p,
                        std::vector<int>* gewijzigd = nullptr);
 

@@ -3,8 +3,11 @@
 // pieces whose numbers of bars go with the widths. Bars given as a number ("3x20", beams) do not.
 #pragma once
 
+#include <vector>
+
 #include "KpModel.h"
 #include "KpVwapBereik.h"
+#include "kpbet_staven.h"
 #include "ruzer1_balkdata.h"
 
 namespace ruzer1 {
@@ -20,6 +23,30 @@ bool VwapBreedteSoortBepalen(const BetonBalkData& d, VwapBereikTabel& t);
 // section end, the numbers of bars scale with w1 / wm and w2 / wm (wm the width in the middle of the range's
 // needed stretch), the joint's overlap factor is the ratio of the widths where the bars go from the wider to
 // the narrower part, and the bars of the wider part continue into the narrower over their anchorage length.
-bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool splitsen);
+// `ingevoegd` (when given) receives, in order, the index at which each new piece was inserted (the records from
+// there on moved one place up).
+bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool splitsen,
+                                std::vector<int>* ingevoegd = nullptr);
+
+// The section width in the middle of the range's needed stretch.
+double VwapBreedteInMidden(const BetonBalkData& d, const VwapBereik& r);
+
+// Chains of ranges joined end to start (a bar made of lapped pieces, or bars that follow the width split at its
+// changes).
+//
+// Merges the chain of range r into r: r runs from the smallest start to the largest end met along the chain,
+// with the anchorages of the first and the last range, and every other range of the chain loses its bars.
+// Returns the index of the last range of the chain.
+int VwapKetenSamenvoegen(VwapBereikTabel& t, int r);
+// The other ranges of the chain of `van` (walking back from it) besides `houden`, in descending order: what
+// merging leaves to be removed.
+std::vector<int> VwapKetenOverige(const VwapBereikTabel& t, int van, int houden);
+// Clears the links of range r (both ends, their continuations and overlap factors).
+void VwapBereikLosMaken(VwapBereik& r);
+// Carries the bars of group g, just given to range r, over to the other ranges of its chain: counted bars (r's
+// BreedteAfhankelijk 1) merge the chain into r and the indices of the emptied ranges are returned; bars that
+// follow the width give every other range w x count / w0 bars (w its width in the middle of its needed
+// stretch, w0 that of r) of g's diameter and bundles, and its anchorage length of the new diameter.
+std::vector<int> VwapKetenBijwerken(const BetonBalkData& d, VwapBereikTabel& t, int r, const WapCombDiam& g);
 
 }  // namespace ruzer1

@@ -2,9 +2,11 @@
 // numbers of bars follow the widths; bars given as a number, basic ranges and changes of 1 mm or less are not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ruzer1_vwap.h"
 #include "ruzer1_vwapbreedte.h"
 
 using namespace ruzer1;
@@ -28,6 +30,26 @@ BetonBalkData Strook(std::vector<double> breedtes, const std::string& tekst, int
         d.stroken.push_back(std::move(s));
     }
     return d;
+}
+
+// The bottom item over the middle third (3 to 6 m) of the strip.
+WapItem MiddenItem() {
+    WapItem it;
+    it.xBegin = 3000, it.xMaatgevend = 4500, it.xEind = 6000;
+    it.mMaatgevend = -1e6;
+    return it;
+}
+
+// The position table of the middle item: an empty basic row and one additional row of the first layer that
+// names range `merk` with `tekst`.
+VwapPositieTabel EenRij(const std::string& merk, const std::string& tekst) {
+    VwapPositieTabel p;
+    p.regels[0].laag = 1;
+    p.regels[1].merk = merk;
+    p.regels[1].laag = 1;
+    p.regels[1].wapening = tekst;
+    p.R0 = 1, p.R1 = 2;
+    return p;
 }
 
 VwapBereikTabel EenBereik(int basis = 0) {
@@ -106,4 +128,80 @@ TEST(VwapBreedte, TweeSprongenGevenDrieStukken) {
         EXPECT_NEAR(r.VerlengingBegin, s.verlBegin, 1e-12) << i;
         EXPECT_NEAR(r.VerlengingEind, s.verlEind, 1e-12) << i;
     }
+}
+
+// A row typed at the middle third of a strip 1000 / 1200 / 1000 mm wide, for a range of bars split at the two
+// changes of width (5 / 6 / 5 bars of 12 as the widths give them). By hand, bars at 150 mm are 1200 / 150 = 8
+// bars in the middle and 1000 / 150 = 6.667 in the outer thirds (8 x 1000 / 1200), 6.667 x 201.06 = 1340.4 mm2;
+// counted bars (7x16) hold over the whole chain, which becomes one range again from 500 to 8500.
+TEST(VwapBreedte, EenRijNeemtDeKetenMee) {
+    const struct {
+        const char* tekst;
+        std::vector<double> aantallen;  // per range after the row, in table order
+        int verbindingen;               // the joined ends left
+    } gevallen[] = {
+        {"16-150", {8.0 * 1000 / 1200, 8, 8.0 * 1000 / 1200}, 4},
+        {"7x16", {7}, 0},
+    };
+    for (const auto& g : gevallen) {
+        BetonBalkData d = Strook({1000, 1200, 1000}, "12-200");
+        const WapItem it = MiddenItem();
+        d.resultaat[0].items = {it};
+        VwapBereikTabel t = EenBereik();
+        ASSERT_TRUE(VwapSplitsBijBreedteSprong(d, t, true));
+        ASSERT_EQ(t.Aantal(), 3);
+        VwapPositieTabel p = EenRij("b", g.tekst);
+        std::vector<int> gewijzigd;
+        ASSERT_EQ(VwapTabelToepassen(d, t, it, p, &gewijzigd), 1);
+        ASSERT_EQ(t.Aantal(), static_cast<int>(g.aantallen.size())) << g.tekst;
+        int verbindingen = 0;
+        for (int i = 0; i < t.Aantal(); ++i) {
+            const VwapBereik& r = t.r[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(r.Aantal, g.aantallen[static_cast<std::size_t>(i)], 1e-9) << g.tekst << " " << i;
+            EXPECT_NEAR(r.Mm2, g.aantallen[static_cast<std::size_t>(i)] * 201.0619, 1e-3) << g.tekst << " " << i;
+            EXPECT_EQ(r.Diameter, 16.0) << g.tekst << " " << i;
+            EXPECT_EQ(r.LabelNummer, i) << g.tekst;
+            verbindingen += (r.VerbindingBegin > 0) + (r.VerbindingEind > 0);
+        }
+        EXPECT_EQ(verbindingen, g.verbindingen) << g.tekst;
+        // the range of the row keeps its place among the changed ones
+        EXPECT_EQ(gewijzigd, std::vector<int>{g.aantallen.size() == 1 ? 0 : 1}) << g.tekst;
+        if (g.aantallen.size() == 1) {
+            const VwapBereik& r = t.r[0];
+            EXPECT_EQ(r.BreedteAfhankelijk, 1);
+            EXPECT_DOUBLE_EQ(r.Begin, 500);
+            EXPECT_DOUBLE_EQ(r.Eind, 8500);
+            EXPECT_DOUBLE_EQ(r.NodigBegin, 500);
+            EXPECT_DOUBLE_EQ(r.NodigEind, 8500);
+            EXPECT_DOUBLE_EQ(r.VerlengingBegin + r.VerlengingEind + r.OverlapFactorBegin + r.OverlapFactorEind, 0);
+        }
+    }
+}
+
+// Counted bars over the whole strip typed as a spacing at the middle third: the range is needed in that third
+// only and its bars follow the width, 1000 / 150 = 6.667, 1200 / 150 = 8 and 6.667 bars of 12, in three joined
+// pieces that all count as changed.
+TEST(VwapBreedte, EenRijMetTussenafstandSplitstBijDeBreedte) {
+    BetonBalkData d = Strook({1000, 1200, 1000}, "12-200");
+    const WapItem it = MiddenItem();
+    d.resultaat[0].items = {it};
+    VwapBereikTabel t = EenBereik();
+    t.r[0].BreedteAfhankelijk = 1;
+    VwapPositieTabel p = EenRij("a", "12-150");
+    std::vector<int> gewijzigd;
+    ASSERT_EQ(VwapTabelToepassen(d, t, it, p, &gewijzigd), 1);
+    ASSERT_EQ(t.Aantal(), 3);
+    const double aantallen[] = {1000.0 / 150, 8, 1000.0 / 150}, begin[] = {500, 3000, 6000}, eind[] = {3000, 6000, 8500};
+    for (int i = 0; i < 3; ++i) {
+        const VwapBereik& r = t.r[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(r.Aantal, aantallen[i], 1e-9) << i;
+        EXPECT_EQ(r.BreedteAfhankelijk, 2) << i;
+        EXPECT_DOUBLE_EQ(r.Begin, begin[i]) << i;
+        EXPECT_DOUBLE_EQ(r.Eind, eind[i]) << i;
+        EXPECT_EQ(r.VerbindingEind, i < 2 ? i + 2 : 0) << i;
+    }
+    EXPECT_DOUBLE_EQ(t.r[1].NodigBegin, 3000);
+    EXPECT_DOUBLE_EQ(t.r[1].NodigEind, 6000);
+    std::sort(gewijzigd.begin(), gewijzigd.end());
+    EXPECT_EQ(gewijzigd, (std::vector<int>{0, 1, 2}));
 }
