@@ -217,7 +217,8 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
         r.LaagHoogte = g.niveau;
         r.HoogteBegin = g.niveauStart != 0.0 ? g.niveauStart : g.niveau;
         r.HoogteEind = g.niveauEind != 0.0 ? g.niveauEind : g.niveau;
-        r.BreedteAfhankelijk = 1;
+        // counted bars or bars that follow the width: settled from the section's reinforcement text below
+        r.BreedteAfhankelijk = 0;
         r.StaafSoort = 1;
         r.BundelSoort = r.IsBasis ? g.bundeling : std::max(1, g.bundeling);
         // the first layer of a wide-slab floor: the zone that holds the range, whose bars are anchored in it
@@ -257,6 +258,11 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
     std::stable_sort(t.r.begin(), t.r.end(), VergelijkVwapBereiken);
     for (int i = 0; i < t.Aantal(); ++i)
         t.r[static_cast<std::size_t>(i)].Nummer = t.r[static_cast<std::size_t>(i)].LabelNummer = static_cast<int16_t>(i);
+    // bars at a spacing that continue each other at the same spacing form a chain; ranges end at the changes of
+    // width; bars at a spacing that cross a change of width are split there into pieces of their own numbers
+    if (VwapBreedteSoortBepalen(d, t)) VwapBreedteBereikenKoppelen(d, t);
+    VwapBereikenAanSectieGrens(d, t);
+    VwapSplitsBijBreedteSprong(d, t, true);
     return t.Aantal();
 }
 

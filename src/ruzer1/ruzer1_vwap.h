@@ -73,7 +73,10 @@ bool IsItemInBereik(const BetonBalkData& d, const VwapBereik& r);
 
 // Lays out the ranges from the designed bar list of the beam (the normal situation): every bar group of the
 // list becomes a range with its bars, needed stretch and anchored ends; basic ranges of one side that continue
-// each other with the same bars become one range. The table is emptied first. The number of ranges.
+// each other with the same bars become one range. Whether a range's bars follow the width comes from the
+// section's reinforcement text (VwapBreedteSoortBepalen); such ranges that continue each other at the same
+// spacing are joined into a chain, ranges end at the changes of width (VwapBereikenAanSectieGrens), and those
+// that cross a change of width are split there. The table is emptied first. The number of ranges.
 int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t);
 
 // ---- the section check at an item

@@ -101,6 +101,62 @@ bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool
     return gevonden;
 }
 
+void VwapBereikenAanSectieGrens(const BetonBalkData& d, VwapBereikTabel& t) {
+    for (std::size_t k = 1; k < d.stroken.size(); ++k) {
+        const WalgStrook& a = d.stroken[k - 1];
+        const WalgStrook& b = d.stroken[k];
+        const double grens = a.xTot;
+        const bool smaller = b.breedte < a.breedte - 5.0, breder = a.breedte < b.breedte - 5.0;
+        if (!smaller && !breder) continue;
+        for (VwapBereik& r : t.r) {
+            if (!(r.Aantal > 0)) continue;
+            if (smaller && r.VerbindingEind == 0 && std::fabs(r.NodigEind - grens) <= 3.0 && r.NodigBegin < grens) {
+                r.Eind = r.NodigEind = grens;
+                r.VerlengingEind = r.BenodigdeVerankeringEind;
+            }
+            if (breder && r.VerbindingBegin == 0 && std::fabs(r.NodigBegin - grens) <= 3.0 && r.NodigEind > grens) {
+                r.Begin = r.NodigBegin = grens;
+                r.VerlengingBegin = r.BenodigdeVerankeringBegin;
+            }
+        }
+    }
+}
+
+bool VwapBreedteBereikenKoppelen(const BetonBalkData& d, VwapBereikTabel& t) {
+    for (VwapBereik& r : t.r) r.VerbindingBegin = r.VerbindingEind = r.PartnerBegin = r.PartnerEind = 0;
+    bool gekoppeld = false;
+    for (int i = 0; i < t.Aantal(); ++i) {
+        for (int j = i + 1; j < t.Aantal(); ++j) {
+            VwapBereik& a = t.r[static_cast<std::size_t>(i)];
+            VwapBereik& b = t.r[static_cast<std::size_t>(j)];
+            if (a.BreedteAfhankelijk != 2 || !(a.Aantal > 0) || a.VerbindingEind != 0) break;
+            if (b.Zijde != a.Zijde || b.BreedteAfhankelijk != 2 || !(b.Aantal > 0) || b.VerbindingBegin != 0 ||
+                b.Laag != a.Laag || std::fabs(b.Diameter - a.Diameter) > 0.1 ||
+                std::fabs(b.NodigBegin - a.NodigEind) > 10.0)
+                continue;
+            const double wa = VwapBreedteInMidden(d, a), wb = VwapBreedteInMidden(d, b);
+            if (!(wa > 1.0 && wb > 1.0) || std::fabs(wa / a.Aantal - wb / b.Aantal) >= 1.0) continue;
+            a.VerbindingEind = j + 1, a.PartnerEind = j;
+            b.VerbindingBegin = i + 1, b.PartnerBegin = i;
+            // the wider piece's extra bars run on into the narrower one over their anchorage
+            if (wb <= wa) {
+                a.VerlengingEind = std::max(0.0, a.Eind - a.NodigEind);
+                a.OverlapFactorEind = 1.0 - wb / wa;
+                b.OverlapFactorBegin = 0.0;
+            } else {
+                a.OverlapFactorEind = 0.0;
+                b.VerlengingBegin = std::max(0.0, b.NodigBegin - b.Begin);
+                b.OverlapFactorBegin = 1.0 - wa / wb;
+            }
+            a.Eind = a.NodigEind;
+            b.Begin = b.NodigBegin;
+            gekoppeld = true;
+            break;
+        }
+    }
+    return gekoppeld;
+}
+
 double VwapBreedteInMidden(const BetonBalkData& d, const VwapBereik& r) {
     return Breedte(d, 0.5 * (r.NodigBegin + r.NodigEind));
 }

@@ -28,6 +28,19 @@ bool VwapBreedteSoortBepalen(const BetonBalkData& d, VwapBereikTabel& t);
 bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool splitsen,
                                 std::vector<int>* ingevoegd = nullptr);
 
+// Ends the ranges at the borders where the section changes width by more than 5 mm: where it narrows, a range
+// with a free end needed up to the border (within 3 mm) ends there and its required anchorage beyond becomes its
+// continuation at the end; where it widens, the mirror image for a range with a free start needed from the
+// border.
+void VwapBereikenAanSectieGrens(const BetonBalkData& d, VwapBereikTabel& t);
+
+// Joins ranges whose bars follow the width and that continue each other (same side, diameter within 0.1, the
+// second needed from within 10 mm of the end of the first) at the same spacing of their bars (the widths in the
+// middle of their needed stretches over their numbers of bars within 1 mm): the first ends and the second starts
+// at its needed end and start, and the wider of the two hands on its extra bars, its anchorage beyond the joint
+// becoming its continuation with the overlap factor 1 - (narrower width / wider width). True when any were joined.
+bool VwapBreedteBereikenKoppelen(const BetonBalkData& d, VwapBereikTabel& t);
+
 // The section width in the middle of the range's needed stretch.
 double VwapBreedteInMidden(const BetonBalkData& d, const VwapBereik& r);
 

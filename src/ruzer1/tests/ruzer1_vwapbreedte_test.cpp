@@ -205,3 +205,67 @@ TEST(VwapBreedte, EenRijMetTussenafstandSplitstBijDeBreedte) {
     std::sort(gewijzigd.begin(), gewijzigd.end());
     EXPECT_EQ(gewijzigd, (std::vector<int>{0, 1, 2}));
 }
+
+// The layout from the design of a strip 1000 / 1200 / 1000 mm wide whose bottom bars of 12 were designed per
+// third: 5 / n / 5 bars, each needed over its third and anchored 480 mm beyond it. By hand:
+// - bars at a spacing ("12-200") with n = 6 continue at the same spacing (1000 / 5 = 1200 / 6 = 200): one chain
+//   a-b-c ending at the joints, the wider middle handing its extra bar on over 480 mm into each outer third with
+//   the factor 1 - 1000 / 1200 = 0.1667;
+// - counted bars ("5x12") are not joined; the middle range ends at both changes of width with its anchorage as
+//   its continuation (3000 and 6000, 480 mm each), the outer ones keep their anchorage into the middle;
+// - at a spacing with n = 8 (150 mm) nothing is joined; the middle ends at the changes as above, and the outer
+//   ranges' anchorage into the wider middle becomes a joined piece of 5 x 1200 / 1000 = 6 bars (3000..3480 and
+//   5520..6000).
+TEST(VwapBreedte, IndelingUitHetOntwerpVolgtDeBreedte) {
+    const double f = 1 - 1000.0 / 1200;
+    struct Verwacht {
+        double aantal, begin, eind, verlBegin, verlEind, factorBegin, factorEind;
+        int verbBegin, verbEind;
+    };
+    const struct {
+        const char* tekst;
+        double middenAantal;
+        int soort;
+        std::vector<Verwacht> bereiken;
+    } gevallen[] = {
+        {"12-200", 6, 2,
+         {{5, 20, 3000, 0, 0, 0, 0, 0, 2}, {6, 3000, 6000, 480, 480, f, f, 1, 3}, {5, 6000, 8980, 0, 0, 0, 0, 2, 0}}},
+        {"5x12", 6, 1,
+         {{5, 20, 3480, 0, 0, 0, 0, 0, 0}, {6, 3000, 6000, 480, 480, 0, 0, 0, 0}, {5, 5520, 8980, 0, 0, 0, 0, 0, 0}}},
+        {"12-200", 8, 2,
+         {{5, 20, 3000, 0, 0, 0, 0, 0, 2},
+          {6, 3000, 3480, 480, 0, 1000.0 / 1200, 0, 1, 0},
+          {8, 3000, 6000, 480, 480, 0, 0, 0, 0},
+          {6, 5520, 6000, 0, 480, 0, 1000.0 / 1200, 0, 5},
+          {5, 6000, 8980, 0, 0, 0, 0, 4, 0}}},
+    };
+    for (const auto& g : gevallen) {
+        BetonBalkData d = Strook({1000, 1200, 1000}, g.tekst);
+        const double veld[4] = {500, 3000, 6000, 8500}, aantal[3] = {5, g.middenAantal, 5};
+        for (int k = 0; k < 3; ++k) {
+            LangsWapItem s;
+            s.laag = 0, s.diameter = 12, s.aantal = aantal[k];
+            s.veldStart = veld[k], s.veldEind = veld[k + 1];
+            s.verankeringStart = s.verankeringEind = 480;
+            s.start = veld[k] - 480, s.eind = veld[k + 1] + 480;
+            d.resultaat[0].staven.push_back(s);
+        }
+        VwapBereikTabel t;
+        ASSERT_EQ(VwapIndelenUitItems(d, t), static_cast<int>(g.bereiken.size())) << g.tekst << " " << g.middenAantal;
+        for (std::size_t i = 0; i < g.bereiken.size(); ++i) {
+            const VwapBereik& r = t.r[i];
+            const Verwacht& v = g.bereiken[i];
+            const std::string wat = std::string(g.tekst) + " " + std::to_string(g.middenAantal) + " " + std::to_string(i);
+            EXPECT_EQ(r.BreedteAfhankelijk, g.soort) << wat;
+            EXPECT_NEAR(r.Aantal, v.aantal, 1e-9) << wat;
+            EXPECT_DOUBLE_EQ(r.Begin, v.begin) << wat;
+            EXPECT_DOUBLE_EQ(r.Eind, v.eind) << wat;
+            EXPECT_DOUBLE_EQ(r.VerlengingBegin, v.verlBegin) << wat;
+            EXPECT_DOUBLE_EQ(r.VerlengingEind, v.verlEind) << wat;
+            EXPECT_NEAR(r.OverlapFactorBegin, v.factorBegin, 1e-12) << wat;
+            EXPECT_NEAR(r.OverlapFactorEind, v.factorEind, 1e-12) << wat;
+            EXPECT_EQ(r.VerbindingBegin, v.verbBegin) << wat;
+            EXPECT_EQ(r.VerbindingEind, v.verbEind) << wat;
+        }
+    }
+}
