@@ -9,6 +9,7 @@
 #include "ruzer1_brand.h"
 #include "ruzer1_doorbuiging.h"
 #include "ruzer1_dwarskracht.h"
+#include "ruzer1_flensschuif.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
 #include "ruzer1_verschuiving.h"
@@ -685,6 +686,8 @@ void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
     for (const BetonReden& x : r.dwkStatus.redenen) u.Voeg(x);
     for (const DwkZone& z : r.zones)
         for (const BetonReden& x : z.uitslag.redenen) u.Voeg(x);
+    for (const FlensSchuif& f : r.flensSchuif)
+        for (const BetonReden& x : f.uitslag.redenen) u.Voeg(x);
     // the fire situation: its status, items and zones, under the fire tables
     const BetonSituatieResultaat& f = d.resultaat[1];
     auto brand = [&](BetonReden x) {
@@ -760,6 +763,8 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
         BepaalVerschuivingItem(rm, d, &it, 1, std::max(it.xBegin, it.xEind - 0.5), it.xEind, it.doorsnedeWaarde, 0.0,
                                it.xEindVerschoven);
     }
+    // a T or L beam: the shear between web and flange where the flange is in compression
+    if (d.situatie == SITUATIE_NORMAAL) BerekenFlensSchuif(ctx, d, r);
     BeoordeelBetonSituatie(d);
     return st.status;
 }

@@ -1,6 +1,8 @@
 // The concrete chapter of the report and the concrete results of the XML file on the hand case (two spans of
 // 7 m, q = 40 kN/m, 300 x 600, C30/37: 598 mm2 bottom at 2.625 m, 1103 mm2 top over the inner support, 2 x 20
 // and 4 x 20 bars, stirrups 8 mm at 300 with two legs, A_sw 324 mm2/m), and the rules of its rows.
+#include "KpDoorsnedeGeg.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpRapportBeton.h"
 #include "KpRapportJob.h"
 #include "KpRapportVoorbeeld.h"
@@ -718,6 +720,46 @@ TEST_F(KpRapportBetonTest, XmlBetonResultaten)
     EXPECT_EQ(Tel(x, "Type=\"Deflection\""), 2u);
 }
 
+// The T beam of two spans of 6 m (2300 x 500, web 300, flange 150, q = 60 kN/m): per span the shear between web
+// and flange is a verification of its own, v_Ed over the flange's strut: 0.62167 / 4.224 = 0.14718 (v_Ed =
+// 104.906 kN / (150 x 1125 mm), the strut nu f_cd sin cos = 0.528 x 20 x 0.4 at cot theta_f = 2).
+TEST_F(KpRapportBetonTest, XmlFlensSchuifVanEenTBalk)
+{
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 6.0, 60.0, 1, false, 0.5, 2.3);
+    KpDoorsnede& s = g_Model.proj.doorsneden[0];
+    DoorsnedeGeg d{};
+    ASSERT_TRUE(DoorsnedeGeg_UitImage(s, &d));
+    d.Type = 2;
+    d.ShapeType = 5;
+    d.GapWidthLowerLeft = d.GapWidthUpperLeft = 1.0;
+    d.GapHeightLowerLeft = d.GapHeightUpperLeft = 0.35;
+    DoorsnedeGeg_NaarImage(d, &s);
+    DoorsnedeGeg_VrijDelen(&d);
+    DoorsnedenHerbepalen(g_Model, false);
+    ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);
+    g.dwkBreedte = 300;
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    ruzer1::BetonResultaten_Wis();
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    KpXmlExportSelectie sel;
+    sel.invoer = false;
+    sel.mechanica = false;
+    sel.wapening = true;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / "tbalk.xml";
+    std::string fout, opmerking;
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    std::ifstream in(pad);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string x = ss.str();
+    EXPECT_EQ(Tel(x, "Type=\"FlangeShear\""), 2u) << x;
+    const size_t p = x.find("Type=\"FlangeShear\"");
+    ASSERT_NE(p, std::string::npos);
+    const size_t uc = x.find("UC_Value=\"", p);
+    ASSERT_NE(uc, std::string::npos);
+    EXPECT_NEAR(std::atof(x.c_str() + uc + 10), 0.14718, 0.0001) << x.substr(p, 300);
+}
+
 TEST_F(KpRapportBetonTest, XmlZonderBetonbalken)
 {
     HandGeval();
@@ -1007,30 +1049,30 @@ TEST_F(KpRapportBetonTest, DeBevindingenVanDeInvoercontroleInHetRapport)
     } gevallen[] = {
         {"geen", [](ruzer1::BetonGeg&) {}, "", true},
         {"zijdekking", [](ruzer1::BetonGeg& g) { g.boven.zijDekking = 12; },
-         "[152] De zijdekking van doorsnede 1 (12 mm) is kleiner dan de minimale dekking (17 mm) volgens 4.4.1.", false},
+         "[154] De zijdekking van doorsnede 1 (12 mm) is kleiner dan de minimale dekking (17 mm) volgens 4.4.1.", false},
         {"nuttige hoogte", [](ruzer1::BetonGeg& g) { g.onder.hoofdDiameter = 25; },
-         "[153] De diameter voor de nuttige hoogte aan de onderzijde van doorsnede 1 (25 mm) is niet die van de "
+         "[155] De diameter voor de nuttige hoogte aan de onderzijde van doorsnede 1 (25 mm) is niet die van de "
          "basiswapening: er is gerekend met 20 mm.",
          true},
         {"hart-op-hart", [](ruzer1::BetonGeg& g) { g.onder.wapening = "2x12"; },
-         "[154] De hart-op-hart afstand van de basiswapening 2x12 aan de onderzijde van doorsnede 1 (902 mm) is groter "
+         "[156] De hart-op-hart afstand van de basiswapening 2x12 aan de onderzijde van doorsnede 1 (902 mm) is groter "
          "dan de maximale hart-op-hart afstand (300 mm).",
          false, 1.0},
         {"vloernotatie", [](ruzer1::BetonGeg& g) { g.boven.wapening = "12-150"; },
-         "[155] De wapening 12-150 aan de bovenzijde van doorsnede 1 staat in vloernotatie; die is in balken en "
+         "[157] De wapening 12-150 aan de bovenzijde van doorsnede 1 staat in vloernotatie; die is in balken en "
          "kolommen niet toegestaan.",
          false},
         {"tussenruimte", [](ruzer1::BetonGeg& g) { g.boven.minTussenruimte = 25; },
-         "[156] De opgegeven kleinste vrije tussenruimte aan de bovenzijde van doorsnede 1 (25 mm) is kleiner dan "
+         "[158] De opgegeven kleinste vrije tussenruimte aan de bovenzijde van doorsnede 1 (25 mm) is kleiner dan "
          "die volgens 8.2(2) (36.50 mm): er is gerekend met 8.2(2).",
          true},
         {"laagafstand klein", [](ruzer1::BetonGeg& g) { g.onder.laagAfstand = 30; },
-         "[157] De laagafstand aan de onderzijde van doorsnede 1 (30 mm) is kleiner dan de kleinste laagafstand "
+         "[159] De laagafstand aan de onderzijde van doorsnede 1 (30 mm) is kleiner dan de kleinste laagafstand "
          "(56.50 mm)",
          true},
         // no bars in the top's second layer: the distance is wrong, the design is not
         {"laagafstand groot", [](ruzer1::BetonGeg& g) { g.boven.laagAfstand = 450; },
-         "[158] De laagafstand aan de bovenzijde van doorsnede 1 (450 mm) is groter dan de grootste laagafstand "
+         "[160] De laagafstand aan de bovenzijde van doorsnede 1 (450 mm) is groter dan de grootste laagafstand "
          "(427.50 mm)",
          true},
     };
@@ -1061,7 +1103,7 @@ TEST_F(KpRapportBetonTest, DeBevindingenVanDeInvoercontroleInHetRapport)
             << t;
         EXPECT_NE(batch.find(g.voldoet ? "verdict 1 passes" : "verdict 1 fails"), std::string::npos) << batch;
         if (*g.verwacht == '\0') {
-            for (int n = 150; n <= 160; ++n)
+            for (int n = 150; n <= 162; ++n)
                 EXPECT_EQ(t.find("[" + std::to_string(n) + "]"), std::string::npos) << n << "\n" << t;
         } else {
             EXPECT_NE(t.find(g.verwacht), std::string::npos) << g.verwacht << "\n" << t;
