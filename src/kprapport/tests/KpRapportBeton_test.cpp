@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -1184,4 +1185,45 @@ TEST_F(KpRapportBetonTest, DeKoppenVanEenVloer)
             g_Model.VrijAlles();
         }
     }
+}
+
+// Two beams of 4 m in one line joined rigidly over the middle support (q = 30 kN/m, 60 kNm at the joint): in the
+// course of the main reinforcement the bars that reach the joint run on past the beam end into the other beam,
+// marked ">" with the length beyond the end at least and a line under the table; the outer ends are simple
+// supports and show no ">". By hand the bottom bars (good bond) run on by l_b,min = max(0.3 x 714.8, 10 x 20,
+// 100) = 214 mm, the top bars (poor bond) by at least 306 mm (f_bd 3.0413 / 2.1289, l_b,rqd = 5 x 434.78 / f_bd).
+TEST_F(KpRapportBetonTest, StavenDieDoorlopenInDeAansluitendeBalk)
+{
+    ruzer1test::BouwBetonLijn(g_Model, 2, 4.0, 30.0);
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    const std::string t = Hoofdstuk(Met({kBetonVerloop}));
+    EXPECT_NE(t.find("> loopt voorbij het balkeinde door in het aansluitende element"), std::string::npos) << t;
+    std::istringstream in(t);
+    std::string regel;
+    int balk = 0;
+    int doorBoven[2] = {0, 0}, doorOnder[2] = {0, 0};
+    while (std::getline(in, regel)) {
+        if (regel.find("Balk 1") != std::string::npos) balk = 0;
+        if (regel.find("Balk 2") != std::string::npos) balk = 1;
+        const bool boven = regel.find(" Boven ") != std::string::npos, onder = regel.find(" Onder ") != std::string::npos;
+        if (!boven && !onder) continue;
+        std::istringstream woorden(regel);
+        std::vector<std::string> w{std::istream_iterator<std::string>(woorden), std::istream_iterator<std::string>()};
+        ASSERT_GE(w.size(), 2u) << regel;
+        // the joint is the end of beam 1 and the start of beam 2; the other end never runs on
+        const std::string& joint = w[w.size() - (balk == 0 ? 1 : 2)];
+        const std::string& buiten = w[w.size() - (balk == 0 ? 2 : 1)];
+        EXPECT_EQ(buiten.find('>'), std::string::npos) << regel;
+        if (joint.back() != '>') continue;
+        const double lengte = std::stod(joint);
+        if (boven) {
+            ++doorBoven[balk];
+            EXPECT_GE(lengte, 306.0) << regel;
+        } else {
+            ++doorOnder[balk];
+            EXPECT_NEAR(lengte, 214.0, 0.5) << regel;
+        }
+    }
+    for (int b = 0; b < 2; ++b)
+        EXPECT_TRUE(doorBoven[b] > 0 && doorOnder[b] > 0) << b << "\n" << t;
 }
