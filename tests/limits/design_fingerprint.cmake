@@ -10,7 +10,12 @@
 # Renewed once: fill bars after a group without a lap partner start where that group's range ends (the bottom
 # bars of 21 beams longer, their mass with them; verdicts, areas and stirrups unchanged).
 set(_staal_verwacht "740dea39e8290a8d6b19496f32b6110353351d7d4575d281a86aa7dc38b0f41e")
-set(_beton_verwacht "b169b3979180c3c005dcc429ffd6afc5ab1b0703ae442437d6e054f5c995dd35")
+# Renewed again: the run of every combination type sums each combination from its load cases (solved once) instead
+# of solving it; 70 of the 9127 lines of 14 beams changed in the last printed digit, all of them positions: the
+# governing position of a reinforcement item and the place of its remark (7.235011 -> 7.235004 m at beam 199, a flat
+# moment peak), the ends of bars, groups and ranges (347.6708 -> 347.6709 mm at beam 126); moments, areas, bars,
+# stirrups and verdicts unchanged.
+set(_beton_verwacht "02c26b0163b7253e4ac7df5542364697b08b645fa3a197652e93c6b6b161f814")
 file(REMOVE_RECURSE ${UIT})
 file(MAKE_DIRECTORY ${UIT})
 foreach(_soort steel concrete)
