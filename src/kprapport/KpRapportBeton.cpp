@@ -293,6 +293,40 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
     }
 }
 
+// A row of a floor's shear tables (no stirrups): part 0 the length, V_Ed and the bent-up bars (with the slab
+// shear-reinforcement switch the area of shear reinforcement it needs, A sw: the larger of the shear's and the
+// interface's), in fire theta_p and f_swd,fi; part 1 theta, V_Ed, v_Ed, v_Rd,c (the floor's resistance without
+// shear reinforcement), v_Rd,max and the stress left for the bent-up bars (with the switch v_Rd,s); part 2 the
+// length, the area the joint needs (at least A sw), V_Ed, v_Edi and v_Rdi.
+static void DrukVloerDwkRij(tagTHDC* ctx, const KpModel& m, const char* tabel, const DwkZone& z, int deel, int sit, int n,
+                     const std::string& van, const std::string& tot, const std::string& opm)
+{
+    const bool sw = z.wapeningType == 1;
+    const float VEd = static_cast<float>(z.VEd / 1000.0);
+    const double lengte = z.eind - z.start;
+    if (deel == 0) {
+        const double waarde = sw ? std::max(z.Asw, z.aansluit.AsNodig) : z.Aopg;
+        const std::string opg = waarde > 0.1 ? Fmt("%5.0f", waarde) : (z.status & 0x100) ? "????" : "";
+        if (sit == 1) {
+            const std::string thetaP = z.Asw > 0.0 ? Fmt("%.0f", z.thetaP) : "";
+            const std::string fswd = z.Asw > 0.0 ? Fmt("%.0f", z.fswdfi) : "";
+            kpg_Printf(ctx, Regel(m, tabel, 25).c_str(), n, van.c_str(), tot.c_str(), lengte, VEd, thetaP.c_str(),
+                       fswd.c_str(), opg.c_str(), opm.c_str());
+        } else {
+            kpg_Printf(ctx, Regel(m, tabel, 25).c_str(), n, van.c_str(), tot.c_str(), lengte, VEd, opg.c_str(),
+                       opm.c_str());
+        }
+    } else if (deel == 1) {
+        const double waarde = sw ? z.vRds : z.vopg;
+        const std::string vopg = waarde > 0.001 ? Fmt("%5.2f", waarde) : "";
+        kpg_Printf(ctx, Regel(m, tabel, 29).c_str(), n, van.c_str(), tot.c_str(), z.theta, VEd, z.vEd, z.vRdc,
+                   z.vRdmax, vopg.c_str(), opm.c_str());
+    } else {
+        kpg_Printf(ctx, Regel(m, tabel, 32).c_str(), n, van.c_str(), tot.c_str(), lengte,
+                   std::max(z.Asw, z.aansluit.AsNodig), VEd, z.aansluit.vEdi, z.aansluit.vRdi, opm.c_str());
+    }
+}
+
 // Part 0 stirrups (with the torsion zones in their own table), 1 shear stresses, 2 the interface.
 void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
                      const std::string& label, int deel, bool samenvoegenUit, int sit)
@@ -312,11 +346,16 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
     }
     const int soortMelding = sit == 1 ? ruzer1::BrandRedenSoort(deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht)
                                        : deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht;
+    // floors and wide-slab floors get no stirrups: their tables show the shear, the bent-up bars (or, with the
+    // section's slab shear-reinforcement switch, the shear reinforcement A sw / v sw) and no stirrup columns
+    const bool vloer = d.elementSoort == ruzer1::ELEMENT_VLOER || d.elementSoort == ruzer1::ELEMENT_BREEDPLAAT;
     bool iets = false;
     for (int torsie = 0; torsie < (deel == 0 ? 2 : 1); ++torsie) {
-        Kop kop = deel == 0 ? (torsie ? Kop{&m, kDwk, 14, {15, 16}, label} : Kop{&m, kDwk, 0, {1, 2}, label})
-                  : deel == 1 ? Kop{&m, kDwk, 5, {6, 7}, label}
-                              : Kop{&m, kDwk, 10, {11, 12}, label};
+        Kop kop = deel == 0 ? (torsie ? Kop{&m, kDwk, 14, {15, 16}, label}
+                               : vloer ? Kop{&m, kDwk, 0, {21, 22}, label}
+                                       : Kop{&m, kDwk, 0, {1, 2}, label})
+                  : deel == 1 ? (vloer ? Kop{&m, kDwk, 5, {26, 27}, label} : Kop{&m, kDwk, 5, {6, 7}, label})
+                              : (vloer ? Kop{&m, kDwk, 10, {30, 31}, label} : Kop{&m, kDwk, 10, {11, 12}, label});
         bool eerste = true;
         int n = 0;
         for (size_t i = 0; i < r.zones.size(); ++i) {
@@ -330,6 +369,10 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
             DwkZone z = zone;
             if (!samenvoegenUit)
                 i = Beton_VoegGelijkeDwkZonesSamen(z, r.zones, i);
+            // the switch of the zone's section chooses the head (repeated after a page break with this row's)
+            const bool sw = vloer && z.wapeningType == 1;
+            if (vloer && torsie == 0 && deel < 2)
+                kop.regels = deel == 0 ? std::vector<int>{sw ? 23 : 21, sw ? 24 : 22} : std::vector<int>{sw ? 28 : 26, 27};
             Rij(ctx, kop, eerste);
             const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(z.start / 1000.0));
             const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(z.eind / 1000.0));
@@ -339,6 +382,8 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
             ++n;
             if (z.status == -1) {
                 kpg_Printf(ctx, Regel(m, kDwk, 4).c_str(), n, van.c_str(), tot.c_str());
+            } else if (vloer && !(deel == 0 && torsie == 1)) {
+                DrukVloerDwkRij(ctx, m, kDwk, z, deel, sit, n, van, tot, opm);
             } else if (deel == 0 && torsie == 1) {
                 kpg_Printf(ctx, Regel(m, kDwk, 17).c_str(), n, van.c_str(), tot.c_str(), ZoneBeugelTekst(d, z).c_str(),
                            lengte, z.Alangs, z.AswTorsie, z.Asw, VEd, z.TEd / 1e6, opm.c_str());

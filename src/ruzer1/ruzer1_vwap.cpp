@@ -4,6 +4,7 @@
 #include "ruzer1_brand.h"
 #include "ruzer1_vwaplijnen.h"
 #include "ruzer1_vwapgebruik.h"
+#include "ruzer1_vwapbreedte.h"
 
 #include "ruzer1_run.h"
 #include "ruzer1_verificatie.h"
@@ -216,7 +217,8 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
         r.LaagHoogte = g.niveau;
         r.HoogteBegin = g.niveauStart != 0.0 ? g.niveauStart : g.niveau;
         r.HoogteEind = g.niveauEind != 0.0 ? g.niveauEind : g.niveau;
-        r.BreedteAfhankelijk = 1;
+        // counted bars or bars that follow the width: settled from the section's reinforcement text below
+        r.BreedteAfhankelijk = 0;
         r.StaafSoort = 1;
         r.BundelSoort = r.IsBasis ? g.bundeling : std::max(1, g.bundeling);
         // the first layer of a wide-slab floor: the zone that holds the range, whose bars are anchored in it
@@ -256,6 +258,11 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
     std::stable_sort(t.r.begin(), t.r.end(), VergelijkVwapBereiken);
     for (int i = 0; i < t.Aantal(); ++i)
         t.r[static_cast<std::size_t>(i)].Nummer = t.r[static_cast<std::size_t>(i)].LabelNummer = static_cast<int16_t>(i);
+    // bars at a spacing that continue each other at the same spacing form a chain; ranges end at the changes of
+    // width; bars at a spacing that cross a change of width are split there into pieces of their own numbers
+    if (VwapBreedteSoortBepalen(d, t)) VwapBreedteBereikenKoppelen(d, t);
+    VwapBereikenAanSectieGrens(d, t);
+    VwapSplitsBijBreedteSprong(d, t, true);
     return t.Aantal();
 }
 
@@ -768,6 +775,8 @@ const char* VwapRegelFoutNaam(VwapRegelFout f) {
     case VWAP_MAXDIAM: return "VWAP_MAXDIAM";
     case VWAP_MAXVERL: return "VWAP_MAXVERL";
     case VWAP_TEVEELBUN: return "BET_VWAP_TEVEELBUN";
+    case VWAP_BUNDEL_DIAMETERS: return "BET_VWAP_BUNDELING_VERSCHILLENDE_DIAMETERS";
+    case VWAP_TEVEELBUN2: return "BET_VWAP_TEVEELBUN2";
     default: return "";
     }
 }
@@ -826,8 +835,40 @@ VwapRegelUitslag VwapControleerDiameters(const BetonBalkData& d, const WapItem& 
     return u;
 }
 
+namespace {
+
+// Takes up to `over` bundles of diameter `dia` off row `rij` when the row lies in layer `laag`: its groups of
+// that diameter in turn, the text written anew. Returns the bundles still to be taken off.
+int VerminderBundels(const BetonBalkData& d, const WapItem& it, VwapPositieTabel& p, int laag, int rij, double dia,
+                     int over) {
+    if (rij < 0 || rij >= kVwapTabelRegels) return over;
+    VwapTabelRegel& r = p.regels[static_cast<std::size_t>(rij)];
+    const int zijde = it.Zijde();
+    const int e = VwapLaagCodeUitTabel(d, zijde, r.laag);
+    if (e < 1 || e > 2 || Leeg(r.wapening) || KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, e, 2) != laag) return over;
+    const double breedte = LaagBreedte(d, it, zijde);
+    WapComb c;
+    if (!LeesTekst(r.wapening, breedte, c)) return over;
+    bool anders = false;
+    for (WapCombDiam& g : c.groep) {
+        if (over <= 0) break;
+        if (!(g.aantal > 0) || std::fabs(g.diam - dia) >= 0.01 || g.bundel < 1) continue;
+        const int af = std::min(g.bundel, over);
+        g.bundel -= af;
+        over -= af;
+        anders = true;
+    }
+    if (anders) {
+        const std::string tekst = CombTekst(c, breedte);
+        if (!tekst.empty()) r.wapening = tekst;
+    }
+    return over;
+}
+
+}  // namespace
+
 VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
-                                       const VwapPositieTabel& p) {
+                                       VwapPositieTabel& p, int rij) {
     const int zijde = it.Zijde();
     VwapItemStaven st;
     VwapItemWapening(d, t, it, zijde, st);
@@ -843,18 +884,93 @@ VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it
     for (int l = zijde; l < 4; l += 2)
         for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)])
             if (k.aantal > 0) voeg(l, k.diameter, k.aantal, k.bundels);
-    BijlegRijen(d, it, p, [&](int, int l, const WapComb& c) {
-        for (const WapCombDiam& g : c.groep)
-            if (g.aantal > 0.0001) voeg(l, g.diam, g.aantal, g.bundel);
+    // only the first layer of the side is checked; its additional rows summed per diameter
+    const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, 1, 2);
+    struct Groep {
+        double diameter = 0, aantal = 0, bundels = 0;
+    };
+    std::vector<Groep> bijleg;
+    BijlegRijen(d, it, p, [&](int, int laag, const WapComb& c) {
+        for (const WapCombDiam& g : c.groep) {
+            if (!(g.aantal > 0.0001)) continue;
+            voeg(laag, g.diam, g.aantal, g.bundel);
+            if (laag != l) continue;
+            auto k = std::find_if(bijleg.begin(), bijleg.end(),
+                                  [&](const Groep& x) { return std::fabs(x.diameter - g.diam) < 0.01; });
+            if (k == bijleg.end()) k = bijleg.insert(bijleg.end(), Groep{g.diam, 0.0, 0.0});
+            k->aantal += g.aantal;
+            k->bundels += g.bundel;
+        }
         return true;
     });
-    // only the first layer of the side: a bundle takes two bars, so at most half the bars form bundles
-    const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, 1, 2);
+    const auto& basis = st.basis[static_cast<std::size_t>(l)];
+    // bars of different diameters may share a bundle when 8.9.1 is applied and the diameters lie within its ratio
+    bool verschillend = false;
+    if (d.bundelen891 != 0) {
+        double kleinste = 0, grootste = 0;
+        auto neem = [&](double dia) {
+            kleinste = kleinste > 0 ? std::min(kleinste, dia) : dia;
+            grootste = std::max(grootste, dia);
+        };
+        for (const VwapSlot& k : basis)
+            if (k.aantal > 0.5) neem(k.diameter);
+        for (int k = 0; k < 2; ++k)
+            if (vak[l][k][0] > 0.001 && vak[l][k][1] >= 1.0) neem(vak[l][k][0]);
+        if (kleinste > 0.1 && grootste - kleinste > 0.1)
+            verschillend = grootste / kleinste < EN2_P11_8_9_1_h1_diameterVerhouding() * 1.001;
+    }
+    const WalgStrook* s = StrookBij(d, it);
+    const bool aanBasis = s != nullptr && s->betonGeg.bundelen == 2;
+    // the excess of a diameter is taken off the edited row first, then off the additional rows in their order
+    auto verminder = [&](double dia, int toegestaan, int over) {
+        over = VerminderBundels(d, it, p, l, rij >= p.R0 ? rij : -1, dia, over);
+        for (int i = p.R0; i < p.R1 && over > 0; ++i)
+            if (i != rij) over = VerminderBundels(d, it, p, l, i, dia, over);
+        VwapRegelUitslag u;
+        u.fout = d.bundelen891 == 0 && aanBasis && toegestaan <= 0 ? VWAP_BUNDEL_DIAMETERS : VWAP_TEVEELBUN;
+        u.laag = 1, u.toegestaan = toegestaan, u.diameter = dia, u.aangepast = true;
+        return u;
+    };
+    VwapRegelUitslag uit;
+    if (aanBasis) {
+        // additional bars are bundled to basic bars: each bundle takes one basic bar not bundled yet
+        if (verschillend) {
+            double vrij = 0, bundels = 0;
+            for (const VwapSlot& k : basis) vrij += k.aantal - 2.0 * k.bundels;
+            for (const Groep& g : bijleg) bundels += g.bundels;
+            if (bundels > vrij + 0.001)
+                return {VWAP_TEVEELBUN2, 1, static_cast<int>(vrij + 0.001), 0.0, static_cast<int>(bundels + 0.001)};
+            return {};
+        }
+        for (const Groep& g : bijleg) {
+            double v = 0;
+            for (const VwapSlot& k : basis)
+                if (k.aantal > 0 && std::fabs(k.diameter - g.diameter) < 0.01) v += k.aantal - k.bundels;
+            const int u = static_cast<int>(g.bundels + 0.001);
+            const int toegestaan = std::max(0, static_cast<int>(v + 0.001));
+            if (u <= toegestaan) continue;
+            const VwapRegelUitslag m = verminder(g.diameter, toegestaan, u - toegestaan);
+            if (uit.fout == VWAP_OK) uit = m;
+        }
+        return uit;
+    }
+    if (verschillend) {
+        // a bundle takes two bars of the layer, whatever their diameters
+        double bundels = 0, staven = 0;
+        for (const auto& k : vak[l]) {
+            bundels += static_cast<int>(k[2] + 0.001);
+            staven += static_cast<int>(k[1]);
+        }
+        const int max = static_cast<int>(staven) / 2;
+        if (bundels > max) return {VWAP_TEVEELBUN2, 1, max, 0.0, static_cast<int>(bundels)};
+        return {};
+    }
+    // a bundle takes two bars of one diameter, so at most half the bars form bundles
     for (const auto& k : vak[l]) {
         if (k[0] < 0.001) continue;
         const int bundels = static_cast<int>(k[2] + 0.001);
         const double max = (static_cast<int>(k[1]) + 0.001) / 2.0;
-        if (bundels > max) return {VWAP_TEVEELBUN, 1, static_cast<int>(max), k[0]};
+        if (bundels > max) return verminder(k[0], static_cast<int>(max), bundels - static_cast<int>(max));
     }
     return {};
 }
@@ -977,6 +1093,10 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
         t.r.push_back(r);
         return i;
     };
+    // ranges emptied by merging a chain (removed after the rows, which name ranges by their letters) and
+    // whether ranges must be split at changes of width
+    std::vector<int> weg;
+    bool splitsen = false;
     for (int rij = 0; rij < p.R1; ++rij) {
         VwapTabelRegel& regel = p.regels[static_cast<std::size_t>(rij)];
         const bool basis = rij < p.R0;
@@ -1022,11 +1142,27 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
                 if (std::fabs(r.Aantal - g.aantal) > 0.01 || std::fabs(r.Diameter - g.diam) > 0.1 ||
                     std::fabs(r.PerBundel - g.bundel) > 0.1 || r.BundelSoort != g.bundelSoort || r.Laag != laag)
                     meld(i);
+                const int oudeVorm = r.BreedteAfhankelijk;
                 zet(r, g, vorm);
                 if (r.Laag != laag) {
                     r.Laag = laag;
                     r.Zijde = static_cast<int16_t>(laag % 2);
                     if (s) r.LaagHoogte = r.HoogteBegin = r.HoogteEind = WalgLaagPositieMetDekking(*s, laag, d.rekenType);
+                }
+                const bool gekoppeld = r.VerbindingBegin >= 1 || r.VerbindingEind >= 1;
+                if (vorm == 2 && oudeVorm == 1) {
+                    // bars that now follow the width are needed in the section of the position only; beyond its
+                    // change of width they continue as joined pieces of their own number of bars
+                    if (s) {
+                        r.NodigBegin = std::max(r.NodigBegin, s->xVan);
+                        r.NodigEind = std::min(r.NodigEind, s->xTot);
+                    }
+                    splitsen = true;
+                } else if (gekoppeld) {
+                    // the chain follows its range: one range again for counted bars, the width's share of
+                    // the bars in every piece for bars at a spacing
+                    for (int k : VwapKetenBijwerken(d, t, i, g)) weg.push_back(k);
+                    if (vorm == 2 && t.r[static_cast<std::size_t>(i)].Aantal < 0.001) VwapKetenWissen(t, i);
                 }
             }
             ++groep;
@@ -1041,6 +1177,34 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
             meld(i);
             regel.merk += (Leeg(regel.merk) ? "" : "+") + GetLetterLabel(t.r[static_cast<std::size_t>(i)].LabelNummer);
             if (!basis) regel.bereik = i;
+        }
+    }
+    // the indices the caller keeps (rows and changed ranges) follow removals and insertions
+    auto verschuif = [&](auto&& naar) {
+        if (gewijzigd != nullptr) {
+            std::vector<int> n;
+            for (int i : *gewijzigd)
+                if (const int j = naar(i); j >= 0 && std::find(n.begin(), n.end(), j) == n.end()) n.push_back(j);
+            *gewijzigd = std::move(n);
+        }
+        for (VwapTabelRegel& regel : p.regels)
+            if (regel.bereik >= 0) regel.bereik = naar(regel.bereik);
+    };
+    std::sort(weg.begin(), weg.end());
+    weg.erase(std::unique(weg.begin(), weg.end()), weg.end());
+    for (auto k = weg.rbegin(); k != weg.rend(); ++k) {
+        VwapBereikVerwijderen(t, *k);
+        verschuif([&](int i) { return i == *k ? -1 : i > *k ? i - 1 : i; });
+    }
+    if (splitsen) {
+        std::vector<int> ingevoegd;
+        VwapSplitsBijBreedteSprong(d, t, true, &ingevoegd);
+        for (int q : ingevoegd) {
+            // the new piece at q continues the range before it: changed when that one changed
+            const bool stuk = gewijzigd != nullptr &&
+                              std::find(gewijzigd->begin(), gewijzigd->end(), q - 1) != gewijzigd->end();
+            verschuif([&](int i) { return i >= q ? i + 1 : i; });
+            if (stuk) gewijzigd->push_back(q);
         }
     }
     return 1;

@@ -73,7 +73,10 @@ bool IsItemInBereik(const BetonBalkData& d, const VwapBereik& r);
 
 // Lays out the ranges from the designed bar list of the beam (the normal situation): every bar group of the
 // list becomes a range with its bars, needed stretch and anchored ends; basic ranges of one side that continue
-// each other with the same bars become one range. The table is emptied first. The number of ranges.
+// each other with the same bars become one range. Whether a range's bars follow the width comes from the
+// section's reinforcement text (VwapBreedteSoortBepalen); such ranges that continue each other at the same
+// spacing are joined into a chain, ranges end at the changes of width (VwapBereikenAanSectieGrens), and those
+// that cross a change of width are split there. The table is emptied first. The number of ranges.
 int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t);
 
 // ---- the section check at an item
@@ -179,13 +182,18 @@ enum VwapRegelFout : int {
     VWAP_LAAG_INVERR,                        // layer code beyond the layers of the side
     VWAP_MAXDIAM,                            // more than two diameters in a layer
     VWAP_MAXVERL,                            // more than three additional rows in a layer
-    VWAP_TEVEELBUN,                          // more bundles than the bars allow
+    VWAP_TEVEELBUN,                          // more bundles than the bars allow: the maximum is kept
+    VWAP_BUNDEL_DIAMETERS,                   // bundles of different diameters where they may not share one
+    VWAP_TEVEELBUN2,                         // bars of different diameters in more bundles than allowed
 };
 struct VwapRegelUitslag {
     VwapRegelFout fout = VWAP_OK;
     int laag = 0;                            // the layer counter the message names
     int toegestaan = 0;                      // the allowed bundles
     double diameter = 0;
+    int aantal = 0;                          // the bundles found (VWAP_TEVEELBUN2)
+    bool aangepast = false;                  // the rows were brought back to the maximum: the edit stands
+    bool Weigert() const { return fout != VWAP_OK && !aangepast; }
 };
 // The name of the message of a refusal ("VWAP_MAXDIAM", ...); empty for VWAP_OK.
 const char* VwapRegelFoutNaam(VwapRegelFout f);
@@ -194,17 +202,30 @@ VwapRegelUitslag VwapControleerLaag(const VwapPositieTabel& p, int rij);
 VwapRegelUitslag VwapControleerRegel(const BetonBalkData& d, const WapItem& it, const VwapPositieTabel& p, int rij);
 VwapRegelUitslag VwapControleerDiameters(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
                                          const VwapPositieTabel& p);
-// Bundles per diameter slot: (truncated bundles) may not exceed (truncated count + 0.001) / 2.
+// The bundles of the first layer of the item's side, after row `rij` was edited. The basic bars and every
+// additional row count, per diameter. Where the section bundles additional bars to the basic bars (its
+// `bundelen` 2), the bundles of a diameter may not exceed the basic bars of that diameter that are not bundled
+// yet; otherwise a bundle takes two bars, so the bundles of a diameter are at most half its bars. Bundles
+// beyond that are taken off, first in row `rij`, then in the additional rows from R0 on, and the outcome names
+// the maximum (VWAP_TEVEELBUN, or VWAP_BUNDEL_DIAMETERS when the maximum is 0 because the bars would be
+// bundled to bars of another diameter while 8.9.1(1) is not applied) with `aangepast` set. Where bars of
+// different diameters may share a bundle (the setting "Bundelen_8_9_1" on and the diameters within the ratio of
+// EN 1992-1-1 8.9.1) the bundles are counted over the whole layer, and too many refuse the edit
+// (VWAP_TEVEELBUN2 with the bundles and the maximum).
 VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
-                                       const VwapPositieTabel& p);
+                                       VwapPositieTabel& p, int rij);
 // The area of a row text typed for a layer that takes its reinforcement as an area: value / 1.0002 - 0.0001.
 double VwapOppervlakUitTekst(double waarde);
 
 // Applies the table to the ranges: a row with a mark sets the bars of its range (a blank text empties it); a
 // row with bars and without a mark makes a new range laid symmetrically about the position over its anchorage
 // length (basic for a basic row, additional otherwise), whose letter is written into the row. 1 when done, 0
-// when the table cannot grow. `gewijzigd` (when given) receives the ranges made and those whose bars changed
-// (count by more than 0.01, diameter or bundles by more than 0.1, bundling or layer).
+// when the table cannot grow. A range joined to others takes its chain along: counted bars ("3x16") merge the
+// chain into the range (the other pieces removed), bars at a spacing ("12-200") give each piece the share of its
+// width; a range whose bars came to follow the width is bounded to the section of the position and split where
+// the width changes. `gewijzigd` (when given) receives the ranges made and those whose bars changed (count by
+// more than 0.01, diameter or bundles by more than 0.1, bundling or layer), by their places after removals and
+// splits.
 int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p,
                        std::vector<int>* gewijzigd = nullptr);
 

@@ -1,8 +1,11 @@
 // Prescribed ranges split at a change of the section width (see ruzer1_vwapbreedte.h).
 #include "ruzer1_vwapbreedte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "ruzer1_staafgroepen.h"
 
 namespace ruzer1 {
 
@@ -34,7 +37,8 @@ bool VwapBreedteSoortBepalen(const BetonBalkData& d, VwapBereikTabel& t) {
     return breedte;
 }
 
-bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool splitsen) {
+bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool splitsen,
+                                std::vector<int>* ingevoegd) {
     if (!VwapBreedteSoortBepalen(d, t)) return false;
     bool gevonden = false;
     // the count is read again for every range: the pieces are visited too
@@ -57,6 +61,7 @@ bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool
         gevonden = true;
         if (!splitsen) continue;
         if (VwapBereikInvoegen(t, i + 1) == 0) return gevonden;
+        if (ingevoegd != nullptr) ingevoegd->push_back(i + 1);
         // the record at i + 1 holds a copy of the range with its links as the insertion raised them
         VwapBereik& a = t.r[static_cast<std::size_t>(i)];
         VwapBereik& b = t.r[static_cast<std::size_t>(i + 1)];
@@ -94,6 +99,148 @@ bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool
         b.Mm2 = b.Aantal * oppervlak;
     }
     return gevonden;
+}
+
+void VwapBereikenAanSectieGrens(const BetonBalkData& d, VwapBereikTabel& t) {
+    for (std::size_t k = 1; k < d.stroken.size(); ++k) {
+        const WalgStrook& a = d.stroken[k - 1];
+        const WalgStrook& b = d.stroken[k];
+        const double grens = a.xTot;
+        const bool smaller = b.breedte < a.breedte - 5.0, breder = a.breedte < b.breedte - 5.0;
+        if (!smaller && !breder) continue;
+        for (VwapBereik& r : t.r) {
+            if (!(r.Aantal > 0)) continue;
+            if (smaller && r.VerbindingEind == 0 && std::fabs(r.NodigEind - grens) <= 3.0 && r.NodigBegin < grens) {
+                r.Eind = r.NodigEind = grens;
+                r.VerlengingEind = r.BenodigdeVerankeringEind;
+            }
+            if (breder && r.VerbindingBegin == 0 && std::fabs(r.NodigBegin - grens) <= 3.0 && r.NodigEind > grens) {
+                r.Begin = r.NodigBegin = grens;
+                r.VerlengingBegin = r.BenodigdeVerankeringBegin;
+            }
+        }
+    }
+}
+
+bool VwapBreedteBereikenKoppelen(const BetonBalkData& d, VwapBereikTabel& t) {
+    for (VwapBereik& r : t.r) r.VerbindingBegin = r.VerbindingEind = r.PartnerBegin = r.PartnerEind = 0;
+    bool gekoppeld = false;
+    for (int i = 0; i < t.Aantal(); ++i) {
+        for (int j = i + 1; j < t.Aantal(); ++j) {
+            VwapBereik& a = t.r[static_cast<std::size_t>(i)];
+            VwapBereik& b = t.r[static_cast<std::size_t>(j)];
+            if (a.BreedteAfhankelijk != 2 || !(a.Aantal > 0) || a.VerbindingEind != 0) break;
+            if (b.Zijde != a.Zijde || b.BreedteAfhankelijk != 2 || !(b.Aantal > 0) || b.VerbindingBegin != 0 ||
+                b.Laag != a.Laag || std::fabs(b.Diameter - a.Diameter) > 0.1 ||
+                std::fabs(b.NodigBegin - a.NodigEind) > 10.0)
+                continue;
+            const double wa = VwapBreedteInMidden(d, a), wb = VwapBreedteInMidden(d, b);
+            if (!(wa > 1.0 && wb > 1.0) || std::fabs(wa / a.Aantal - wb / b.Aantal) >= 1.0) continue;
+            a.VerbindingEind = j + 1, a.PartnerEind = j;
+            b.VerbindingBegin = i + 1, b.PartnerBegin = i;
+            // the wider piece's extra bars run on into the narrower one over their anchorage
+            if (wb <= wa) {
+                a.VerlengingEind = std::max(0.0, a.Eind - a.NodigEind);
+                a.OverlapFactorEind = 1.0 - wb / wa;
+                b.OverlapFactorBegin = 0.0;
+            } else {
+                a.OverlapFactorEind = 0.0;
+                b.VerlengingBegin = std::max(0.0, b.NodigBegin - b.Begin);
+                b.OverlapFactorBegin = 1.0 - wa / wb;
+            }
+            a.Eind = a.NodigEind;
+            b.Begin = b.NodigBegin;
+            gekoppeld = true;
+            break;
+        }
+    }
+    return gekoppeld;
+}
+
+double VwapBreedteInMidden(const BetonBalkData& d, const VwapBereik& r) {
+    return Breedte(d, 0.5 * (r.NodigBegin + r.NodigEind));
+}
+
+namespace {
+
+// The ranges of r's chain from its first to its last (each once).
+std::vector<int> Keten(const VwapBereikTabel& t, int r) {
+    std::vector<int> k;
+    if (r < 0 || r >= t.Aantal()) return k;
+    for (int i = VwapKetenBegin(t, r); i >= 0 && i < t.Aantal() && k.size() < t.r.size();) {
+        if (std::find(k.begin(), k.end(), i) != k.end()) break;
+        k.push_back(i);
+        i = t.r[static_cast<std::size_t>(i)].VerbindingEind - 1;
+    }
+    return k;
+}
+
+}  // namespace
+
+int VwapKetenSamenvoegen(VwapBereikTabel& t, int r) {
+    const std::vector<int> k = Keten(t, r);
+    if (k.empty()) return r;
+    VwapBereik& x = t.r[static_cast<std::size_t>(r)];
+    x.BenodigdeVerankeringBegin = t.r[static_cast<std::size_t>(k.front())].BenodigdeVerankeringBegin;
+    x.BenodigdeVerankeringEind = t.r[static_cast<std::size_t>(k.back())].BenodigdeVerankeringEind;
+    for (int i : k) {
+        if (i == r) continue;
+        VwapBereik& b = t.r[static_cast<std::size_t>(i)];
+        x.Begin = std::min(x.Begin, b.Begin);
+        x.NodigBegin = std::min(x.NodigBegin, b.NodigBegin);
+        x.Eind = std::max(x.Eind, b.Eind);
+        x.NodigEind = std::max(x.NodigEind, b.NodigEind);
+        x.Verankeringslengte = std::max(x.Verankeringslengte, b.Verankeringslengte);
+        b.Aantal = 0;
+        b.Mm2 = 0;
+    }
+    return k.back();
+}
+
+std::vector<int> VwapKetenOverige(const VwapBereikTabel& t, int van, int houden) {
+    std::vector<int> k = Keten(t, van);
+    k.erase(std::remove(k.begin(), k.end(), houden), k.end());
+    std::sort(k.rbegin(), k.rend());
+    return k;
+}
+
+void VwapBereikLosMaken(VwapBereik& r) {
+    r.VerbindingBegin = r.VerbindingEind = r.PartnerBegin = r.PartnerEind = 0;
+    r.VerlengingBegin = r.VerlengingEind = r.OverlapFactorBegin = r.OverlapFactorEind = 0;
+}
+
+std::vector<int> VwapKetenBijwerken(const BetonBalkData& d, VwapBereikTabel& t, int r, const WapCombDiam& g) {
+    if (r < 0 || r >= t.Aantal()) return {};
+    if (t.r[static_cast<std::size_t>(r)].BreedteAfhankelijk == 1) {
+        // counted bars do not follow the width: the chain becomes one range
+        const int laatste = VwapKetenSamenvoegen(t, r);
+        std::vector<int> weg = VwapKetenOverige(t, laatste, r);
+        VwapBereikLosMaken(t.r[static_cast<std::size_t>(r)]);
+        return weg;
+    }
+    const double w0 = VwapBreedteInMidden(d, t.r[static_cast<std::size_t>(r)]);
+    if (!(w0 > 1.0)) return {};
+    const double staaf = 3.14159265358979323846 * g.diam * g.diam / 4.0;
+    for (int i : Keten(t, r)) {
+        if (i == r) continue;
+        VwapBereik& b = t.r[static_cast<std::size_t>(i)];
+        const double w = VwapBreedteInMidden(d, b);
+        if (!(w > 1.0)) continue;
+        b.Aantal = w * g.aantal / w0;
+        b.Mm2 = w * g.aantal * staaf / w0;
+        b.Diameter = g.diam;
+        b.PerBundel = g.bundel;
+        b.BundelSoort = g.bundelSoort;
+        // the anchorage of the new bars at the item where the piece's bars are needed
+        const double x = 0.5 * (b.NodigBegin + b.NodigEind);
+        for (const WapItem& it : d.resultaat[0].items)
+            if (x >= it.xBegin && x <= it.xEind) {
+                const double l = GroepVerankering(d, it, b.Laag, g.diam, 1.0, 1.0);
+                if (l > 0) b.Verankeringslengte = l;
+                break;
+            }
+    }
+    return {};
 }
 
 }  // namespace ruzer1

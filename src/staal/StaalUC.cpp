@@ -135,6 +135,10 @@ void StaalUCLijsten::Reserveer(int staven, int doorsneden, int elementen) {
                                        c * static_cast<std::size_t>(std::max(doorsneden, 0)),
                                        11 * static_cast<std::size_t>(std::max(doorsneden, 0))};
     for (int l = 0; l < kUcLijsten; ++l) Groei(l, n[l]);
+    if (staafElement_.size() < n[kUcLijstStaaf]) {
+        staafElement_.resize(n[kUcLijstStaaf], 0);
+        staafProfiel_.resize(n[kUcLijstStaaf], 0);
+    }
 }
 
 std::size_t StaalUCLijsten::N1(int lijst) const {
@@ -222,7 +226,74 @@ void StaalUCLijsten::SchrijfDiagram(Opslag& o, const std::vector<std::pair<float
     o.diagramAantal = static_cast<uint32_t>(d.size());
 }
 
+const StaalUCLijsten::Opslag* StaalUCLijsten::Record(int lijst, std::size_t index, Opslag& buffer) const {
+    const Opslag* o = &lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, index)];
+    if (lijst != kUcLijstCombStaaf && lijst != kUcLijstTypeStaaf) return o;
+    const std::size_t n1 = N1(lijst), staaf = index / n1;
+    const int32_t e = DeeltElement(staaf);
+    if (e <= 0) return o;
+    // a bar that shares its element's records: the element's at the same combination or type
+    const int elementLijst = lijst == kUcLijstCombStaaf ? kUcLijstCombElement : kUcLijstTypeElement;
+    const std::size_t i = index % n1 + static_cast<std::size_t>(e - 1) * n1;
+    buffer = i < aantal_[static_cast<std::size_t>(elementLijst)]
+                 ? lijsten_[static_cast<std::size_t>(elementLijst)][Plek(elementLijst, i)]
+                 : Opslag{};
+    // every registration took the bar and its cross-section over with its unity (the first always, being valid)
+    if (buffer.geldig != 0) buffer.staaf = static_cast<int32_t>(staaf), buffer.profiel = staafProfiel_[staaf];
+    return &buffer;
+}
+
+bool StaalUCLijsten::DeelStaaf(int e, const StaalUcStaaf& s, bool gelijk) {
+    if (delenUit_ || s.staaf < 0) return false;
+    const std::size_t b = static_cast<std::size_t>(s.staaf);
+    if (b >= staafElement_.size()) staafElement_.resize(b + 1, 0), staafProfiel_.resize(b + 1, 0);
+    int32_t& toestand = staafElement_[b];
+    if (toestand < 0) return false;
+    if (toestand == 0 && gelijk) {
+        toestand = e + 1;
+        staafProfiel_[b] = s.profiel;
+        return true;
+    }
+    if (toestand == e + 1 && staafProfiel_[b] == s.profiel && gelijk) return true;
+    if (toestand > 0) EigenRecords(b);
+    toestand = -1;
+    return false;
+}
+
+void StaalUCLijsten::EigenRecords(std::size_t staaf) {
+    const int32_t e = DeeltElement(staaf);
+    if (e <= 0) return;
+    for (const auto& [lijst, elementLijst] :
+         {std::pair{kUcLijstCombStaaf, kUcLijstCombElement}, {kUcLijstTypeStaaf, kUcLijstTypeElement}}) {
+        const std::size_t n1 = N1(lijst);
+        for (std::size_t k = 0; k < n1; ++k) {
+            const std::size_t i = k + static_cast<std::size_t>(e - 1) * n1, j = k + staaf * n1;
+            if (i >= aantal_[static_cast<std::size_t>(elementLijst)]) break;
+            Opslag& bron = lijsten_[static_cast<std::size_t>(elementLijst)][Plek(elementLijst, i)];
+            if (bron.geldig == 0) continue;
+            Groei(lijst, j + 1);
+            Opslag& doel = lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, j)];
+            doel = bron;
+            doel.staaf = static_cast<int32_t>(staaf), doel.profiel = staafProfiel_[staaf];
+            // the diagram shared: room in neither record, so that a later change of one moves it out
+            doel.ruimte = 0, bron.ruimte = 0;
+        }
+    }
+    staafElement_[staaf] = -1;
+}
+
+void StaalUCLijsten::StopDelen() {
+    if (delenUit_) return;
+    for (std::size_t b = 0; b < staafElement_.size(); ++b) EigenRecords(b);
+    delenUit_ = true;
+}
+
 void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting& r) {
+    if (lijst >= kUcLijstCombStaaf && lijst <= kUcLijstTypeElement) StopDelen();
+    RegistreerIntern(lijst, index, r);
+}
+
+void StaalUCLijsten::RegistreerIntern(int lijst, int index, const StaalUcSamenvatting& r) {
     if (lijst < 0 || lijst >= kUcLijsten || index < 0) return;
     Groei(lijst, static_cast<std::size_t>(index) + 1);
     Opslag& s = lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, static_cast<std::size_t>(index))];
@@ -270,32 +341,51 @@ void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<St
                                        StaalUcSamenvatting r) {
     r.combinatie = c, r.type = t;
     r.unity = std::min(r.unity, 999.0f);
-    Registreer(kUcLijstComb, c, r);
-    Registreer(kUcLijstType, t, r);
-    Registreer(kUcLijstElement, e, r);
+    // Whether the bar's records of this registration are the element's, decided before the element's lists take
+    // it (a bar that stops sharing copies the element's records as they were): one bar over the element's range
+    // and a valid record, which every registration takes over, so that a shared record of the element is the
+    // bar's with the bar and its cross-section put in.
+    bool deel = false;
+    for (const StaalUcStaaf& s : staven) {
+        auto zelfde = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+        const bool gelijk = staven.size() == 1 && c >= 0 && t >= 0 && e >= 0 && r.geldig != 0 && r.unity >= 0 &&
+                            zelfde(0.0f, r.cat.van) && zelfde(0.0f + s.lengte, r.cat.tot);
+        deel = DeelStaaf(e, s, gelijk);
+    }
+    RegistreerIntern(kUcLijstComb, c, r);
+    RegistreerIntern(kUcLijstType, t, r);
+    RegistreerIntern(kUcLijstElement, e, r);
     // the element's record is offered to its bars only during this registration (also when it ends in an exception)
     struct Vergeet {
         Opslag*& p;
         ~Vergeet() { p = nullptr; }
     } vergeet{deelEigenaar_};
     const int ce = Index(kUcLijstCombElement, c, e);
-    Registreer(kUcLijstCombElement, ce, r);
+    RegistreerIntern(kUcLijstCombElement, ce, r);
     deelEigenaar_ = ce >= 0 ? &lijsten_[kUcLijstCombElement][Plek(kUcLijstCombElement, static_cast<std::size_t>(ce))] : nullptr;
-    Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, t, e), r);
-    Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, 0, e), r);
+    RegistreerIntern(kUcLijstTypeElement, Index(kUcLijstTypeElement, t, e), r);
+    RegistreerIntern(kUcLijstTypeElement, Index(kUcLijstTypeElement, 0, e), r);
     float x = 0;
     StaalUcSamenvatting& b = r;  // the element's record, taken over per bar
     for (const StaalUcStaaf& s : staven) {
         b.staaf = s.staaf, b.profiel = s.profiel;
         b.cat.van = x, b.cat.tot = x + s.lengte;
-        Registreer(kUcLijstStaaf, s.staaf, b);
-        Registreer(kUcLijstDoorsnede, s.profiel, b);
-        Registreer(kUcLijstCombStaaf, Index(kUcLijstCombStaaf, c, s.staaf), b);
-        Registreer(kUcLijstTypeStaaf, Index(kUcLijstTypeStaaf, t, s.staaf), b);
-        Registreer(kUcLijstTypeStaaf, Index(kUcLijstTypeStaaf, 0, s.staaf), b);
-        Registreer(kUcLijstCombDoorsnede, Index(kUcLijstCombDoorsnede, c, s.profiel), b);
-        Registreer(kUcLijstTypeDoorsnede, Index(kUcLijstTypeDoorsnede, t, s.profiel), b);
-        Registreer(kUcLijstTypeDoorsnede, Index(kUcLijstTypeDoorsnede, 0, s.profiel), b);
+        RegistreerIntern(kUcLijstStaaf, s.staaf, b);
+        RegistreerIntern(kUcLijstDoorsnede, s.profiel, b);
+        const int i5 = Index(kUcLijstCombStaaf, c, s.staaf), i6 = Index(kUcLijstTypeStaaf, t, s.staaf),
+                  i60 = Index(kUcLijstTypeStaaf, 0, s.staaf);
+        if (deel) {
+            // the bar's records are the element's: the lists only count the indices
+            for (const auto& [lijst, index] : {std::pair{kUcLijstCombStaaf, i5}, {kUcLijstTypeStaaf, i6}, {kUcLijstTypeStaaf, i60}})
+                Groei(lijst, static_cast<std::size_t>(index) + 1);
+        } else {
+            RegistreerIntern(kUcLijstCombStaaf, i5, b);
+            RegistreerIntern(kUcLijstTypeStaaf, i6, b);
+            RegistreerIntern(kUcLijstTypeStaaf, i60, b);
+        }
+        RegistreerIntern(kUcLijstCombDoorsnede, Index(kUcLijstCombDoorsnede, c, s.profiel), b);
+        RegistreerIntern(kUcLijstTypeDoorsnede, Index(kUcLijstTypeDoorsnede, t, s.profiel), b);
+        RegistreerIntern(kUcLijstTypeDoorsnede, Index(kUcLijstTypeDoorsnede, 0, s.profiel), b);
         x += s.lengte;
     }
 }
@@ -312,16 +402,20 @@ StaalUcSamenvatting StaalUCLijsten::Get(int lijst, int index) const {
         return beste ? Lees(*beste) : StaalUcSamenvatting{};
     }
     if (index < 0 || static_cast<std::size_t>(index) >= n) return {};
-    return Lees(l[Plek(lijst, static_cast<std::size_t>(index))]);
+    Opslag buffer;
+    return Lees(*Record(lijst, static_cast<std::size_t>(index), buffer));
 }
 
 std::optional<StaalUcSamenvatting> StaalUCLijsten::Zoek(int lijst, int k1, int k2) const {
     if (lijst < 0 || lijst >= kUcLijsten) return std::nullopt;
-    const Opslag* l = lijsten_[static_cast<std::size_t>(lijst)].get();
     const std::size_t n = aantal_[static_cast<std::size_t>(lijst)];
+    // the records as they read, a bar's shared record in one of two buffers (the one found and the best so far)
+    Opslag buffers[2];
+    int vrij = 0;
     auto op = [&](int a, int b) -> const Opslag* {
         const int i = Index(lijst, a, b);
-        return i >= 0 && static_cast<std::size_t>(i) < n ? &l[Plek(lijst, static_cast<std::size_t>(i))] : nullptr;
+        if (i < 0 || static_cast<std::size_t>(i) >= n) return nullptr;
+        return Record(lijst, static_cast<std::size_t>(i), buffers[vrij]);
     };
     if (k1 >= 0 && k2 >= 0) {
         const Opslag* r = op(k1, k2);
@@ -336,7 +430,10 @@ std::optional<StaalUcSamenvatting> StaalUCLijsten::Zoek(int lijst, int k1, int k
     float u = -999;
     for (int a = k1 == -3 ? 0 : k1; a <= (k1 == -3 ? stap - 1 : k1); ++a)
         for (int b = k2 == -2 ? 0 : k2; b <= (k2 == -2 ? n2 : k2); ++b)
-            if (const Opslag* r = op(a, b); r && r->unity > u) u = r->unity, beste = r;
+            if (const Opslag* r = op(a, b); r && r->unity > u) {
+                u = r->unity, beste = r;
+                if (r == &buffers[vrij]) vrij = 1 - vrij;  // the best keeps its buffer
+            }
     return beste ? std::optional(Lees(*beste)) : std::nullopt;
 }
 
@@ -353,4 +450,7 @@ void StaalUCLijsten::Vrijgeven() {
     breedte_.fill(0);
     punten_ = std::make_unique<kprekdrv::KpBlokOpslag>();
     std::vector<std::pair<float, float>>().swap(werkDiagram_);
+    std::vector<int32_t>().swap(staafElement_);
+    std::vector<int32_t>().swap(staafProfiel_);
+    delenUit_ = false;
 }

@@ -111,6 +111,25 @@ private:
     };
 
     int nComb_ = 0;
+    // The bar of a one-bar element keeps no records of its own in the lists of a combination or type times bar
+    // (5 and 6): every registration there repeats the element's in lists 7 and 8 (the same record over the same
+    // range), so they are read from the element's records with the bar and its cross-section put in. Per bar:
+    // the element + 1 while that holds, 0 before its first registration, -1 once the bar has records of its own
+    // (a registration of another element, range or cross-section, an invalid record, or a record registered in
+    // list 5 to 8 directly, which ends the sharing of every bar); its cross-section.
+    std::vector<int32_t> staafElement_, staafProfiel_;
+    bool delenUit_ = false;
+    int32_t DeeltElement(std::size_t staaf) const {
+        return staaf < staafElement_.size() ? staafElement_[staaf] : 0;
+    }
+    // Whether the bar's records of this registration are the element's (and the bar starts sharing them).
+    bool DeelStaaf(int e, const StaalUcStaaf& s, bool gelijk);
+    // The bar gets its records of lists 5 and 6 as copies of its element's (shared diagrams stay shared).
+    void EigenRecords(std::size_t staaf);
+    void StopDelen();
+    void RegistreerIntern(int lijst, int index, const StaalUcSamenvatting& r);
+    // The record at an index of a list as it reads: a shared bar record is formed from its element's in buffer.
+    const Opslag* Record(int lijst, std::size_t index, Opslag& buffer) const;
     std::array<std::unique_ptr<Opslag[], StaalUcVrijgever>, kUcLijsten> lijsten_;
     std::array<std::size_t, kUcLijsten> ruimte_{};  // records the memory of a list holds
     std::array<std::size_t, kUcLijsten> aantal_{};

@@ -236,6 +236,10 @@ void CVwapDialoog::Weiger(const VwapRegelUitslag& u) {
     m_melding = VwapRegelFoutNaam(u.fout);
     if (u.fout == VWAP_TEVEELBUN)
         VrResMessageBox(this, KPLIB_GetTxtLib(), m_melding.c_str(), 0x30, u.toegestaan, u.diameter);
+    else if (u.fout == VWAP_TEVEELBUN2)
+        VrResMessageBox(this, KPLIB_GetTxtLib(), m_melding.c_str(), 0x30, u.aantal, u.toegestaan);
+    else if (u.fout == VWAP_BUNDEL_DIAMETERS)
+        VrResMessageBox(this, KPLIB_GetTxtLib(), m_melding.c_str(), 0x30);
     else
         VrResMessageBox(this, KPLIB_GetTxtLib(), m_melding.c_str(), 0x30, u.laag);
 }
@@ -259,15 +263,25 @@ bool CVwapDialoog::ZetCel(int rij, int kolom, const QString& tekst) {
             ToonTabel();
             return false;
         }
+        // a row moved to another layer may bring too many bundles there: said, never refused
+        const VwapRegelUitslag b = VwapControleerBundels(*d, *it, m_tabel, m_positieTabel, rij);
+        if (b.fout != VWAP_OK) Weiger(b);
     } else {
         r.wapening = tekst.trimmed().toStdString();
         if (rij >= m_positieTabel.R1) m_positieTabel.R1 = rij + 1;
         for (VwapRegelUitslag u : {VwapControleerRegel(*d, *it, m_positieTabel, rij),
-                                   VwapControleerDiameters(*d, *it, m_tabel, m_positieTabel),
-                                   VwapControleerBundels(*d, *it, m_tabel, m_positieTabel)}) {
+                                   VwapControleerDiameters(*d, *it, m_tabel, m_positieTabel)}) {
             if (u.fout == VWAP_OK) continue;
             m_positieTabel = oud;
             Weiger(u);
+            ToonTabel();
+            return false;
+        }
+        // bundles beyond the maximum are taken off the rows and the edit stands, with the message
+        const VwapRegelUitslag b = VwapControleerBundels(*d, *it, m_tabel, m_positieTabel, rij);
+        if (b.fout != VWAP_OK) Weiger(b);
+        if (b.Weigert()) {
+            m_positieTabel = oud;
             ToonTabel();
             return false;
         }

@@ -980,3 +980,71 @@ TEST_F(KpRapportBetonTest, TweeVerschillendeStavenNooitHetzelfdeMerk)
         EXPECT_EQ(r.size(), 1u) << merk << "\n" << tekst;
     EXPECT_EQ(rijen.count("a"), 1u) << tekst;
 }
+
+// A floor (and a wide-slab floor) gets no stirrups: its shear tables leave the stirrup columns out and show the
+// bent-up bars, or with the section's slab shear-reinforcement switch the shear reinforcement "A sw" / "v sw".
+// Hand values of the hand case as a floor strip (300 x 600, d = 552 mm, z = 0.9 d, two spans of 7 m, 40 kN/m,
+// factor 1.0, C30/37, f_ywd = 434.8, cot theta = 2.5):
+// - V_Ed at the inner support 5/8 x 40 x 7 = 175 kN, 2 mm inside the zone 174.92 kN;
+// - A_sw = 174.92e3 / (496.8 x 434.8 x 2.5) = 0.3239 mm2/mm = 324 mm2/m;
+// - v_Ed = 174.92e3 / (300 x 552) = 1.056 N/mm2;
+// - v_Rd,c = 0.12 k (100 rho f_ck)^(1/3) with k = 1 + sqrt(200/552) = 1.602, rho = 4 x 314.2 / (300 x 552) =
+//   0.00759: 0.12 x 1.602 x 2.834 = 0.545 N/mm2;
+// - v_Rd,max = 0.6 (1 - 30/250) x 20 / (2.5 + 0.4) x 0.9 = 3.277 N/mm2 (per b d);
+// - v_Rd,s of the section's 8 mm at 300 (two legs, 335.1 mm2/m): 0.3351 x 496.8 x 434.8 x 2.5 / (300 x 552) =
+//   1.093 N/mm2, so the bent-up bars take nothing (v_Ed - v_Rd,s < 0): no "vopg".
+TEST_F(KpRapportBetonTest, DeKoppenVanEenVloer)
+{
+    for (int soort : {1, 4}) {
+        for (int schakelaar : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "element " << soort << " schakelaar " << schakelaar);
+            HandGeval();
+            ruzer1::BetonGeg g = ruzer1test::TestBetonGeg();
+            g.elementType = soort;
+            g.dwkWapeningType = schakelaar;
+            g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+            ruzer1::BetonResultaten_Wis();
+            const std::string t = Hoofdstuk(BetonUitvoerSelectie::Alles());
+            const char* kopBeugels = schakelaar ? " Nr Vanaf    Tot          Lengte     VEd  A sw Opm."
+                                                : " Nr Vanaf    Tot          Lengte     VEd  Aopg Opm.";
+            const char* kopSpanning = schakelaar ? " Nr Vanaf    Tot      theta     VEd    vEd    vRd vRd,max  v sw Opm."
+                                                 : " Nr Vanaf    Tot      theta     VEd    vEd    vRd vRd,max  vopg Opm.";
+            EXPECT_NE(t.find(kopBeugels), std::string::npos) << t;
+            EXPECT_NE(t.find(kopSpanning), std::string::npos) << t;
+            // no stirrups: neither the beam's stirrup heads nor a stirrup text
+            EXPECT_EQ(t.find("Beugels         Lengte"), std::string::npos) << t;
+            EXPECT_EQ(t.find("\xC3\x98" "8-300"), std::string::npos) << t;
+            std::istringstream in(t);
+            std::string regel;
+            int beugelRijen = 0, spanningRijen = 0;
+            while (std::getline(in, regel)) {
+                int nr = 0;
+                char van[16] = {}, tot[16] = {};
+                double a = 0, b = 0, c = 0, e = 0, f = 0, h = 0;
+                const int n = std::sscanf(regel.c_str(), "%d %15s %15s %lf %lf %lf %lf %lf %lf", &nr, van, tot, &a, &b,
+                                          &c, &e, &f, &h);
+                if (nr != 1 || std::string(van) != "S1+0" || std::string(tot) != "S3+0")
+                    continue;
+                if (a == 14000.0) {  // the shear row: length, V_Ed and A sw
+                    ++beugelRijen;
+                    EXPECT_NEAR(b, 174.92, 0.05) << regel;
+                    EXPECT_EQ(n, schakelaar ? 6 : 5) << regel;
+                    if (schakelaar)
+                        EXPECT_NEAR(c, 324, 0.6) << regel;
+                } else if (std::fabs(a - 21.8) < 0.05) {  // the stresses: theta, V_Ed, v_Ed, v_Rd, v_Rd,max, v sw
+                    ++spanningRijen;
+                    EXPECT_NEAR(b, 174.92, 0.05) << regel;
+                    EXPECT_NEAR(c, 1.056, 0.006) << regel;
+                    EXPECT_NEAR(e, 0.545, 0.006) << regel;
+                    EXPECT_NEAR(f, 3.277, 0.006) << regel;
+                    EXPECT_EQ(n, schakelaar ? 9 : 8) << regel;
+                    if (schakelaar)
+                        EXPECT_NEAR(h, 1.093, 0.006) << regel;
+                }
+            }
+            EXPECT_EQ(beugelRijen, 1) << t;
+            EXPECT_EQ(spanningRijen, 1) << t;
+            g_Model.VrijAlles();
+        }
+    }
+}

@@ -150,14 +150,62 @@ TEST_F(VwapHandGeval, RegelControles) {
     p.regels[1].laag = 1;
     p.regels[1].wapening = "twee staven";
     EXPECT_EQ(VwapControleerRegel(*d, it, p, 1).fout, VWAP_WAP_INVERR);
-    // 5 bars of 16 with 3 bundles: at most (5 + 0.001) / 2, so 2 bundles
-    p.regels[1].wapening = "5x16 (3B)";
-    const VwapRegelUitslag b = VwapControleerBundels(*d, it, t, p);
-    EXPECT_EQ(b.fout, VWAP_TEVEELBUN);
-    EXPECT_EQ(b.toegestaan, 2);
-    EXPECT_DOUBLE_EQ(b.diameter, 16.0);
-    p.regels[1].wapening = "5x16 (2B)";
-    EXPECT_EQ(VwapControleerBundels(*d, it, t, p).fout, VWAP_OK);
+}
+
+// Bundles of the first layer after an edit, with the span's 2x20 as basic bars. By hand:
+// - bundles of two bars: at most half the bars of a diameter, 5x16 -> (5 + 0.001) / 2 -> 2 bundles;
+// - bundled to the basic bars ("aan basiswapening bundelen"): a bundle takes a basic bar of its diameter that
+//   is not bundled yet: 2 for diameter 20, none for 16 (and then the message that different diameters may not
+//   share a bundle while 8.9.1(1) is not applied);
+// - with 8.9.1 applied, 16 and 20 may share a bundle (20 / 16 = 1.25 < 1.7): the bundles of the layer count
+//   against 2 free basic bars (to basic bars) or against half the 2 + 3 bars (5 / 2 -> 2), and more refuse.
+// Bundles beyond the maximum come off the edited row first, then off the other rows; the edit stands.
+TEST_F(VwapHandGeval, BundelsBovenHetMaximumWordenTeruggebracht) {
+    t.r[0].IsBasis = 1;
+    const WapItem& it = Item(0);
+    VwapPositieTabel basis;
+    VwapVulPositie(*d, t, it, basis);
+    ASSERT_EQ(basis.R0, 1);
+    ASSERT_EQ(basis.regels[0].wapening, "2x20");
+    const struct {
+        const char* wat;
+        int bundelen, bundelen891;
+        std::vector<std::string> rijen;  // additional rows of layer 1 after the basic row; the last one edited
+        VwapRegelFout fout;
+        int toegestaan, aantal;
+        double diameter;
+        std::vector<std::string> daarna;  // the rows after the check
+    } gevallen[] = {
+        {"half the bars", 0, 0, {"5x16 (3B)"}, VWAP_TEVEELBUN, 2, 0, 16, {"5x16 (2B)"}},
+        {"within half the bars", 0, 0, {"5x16 (2B)"}, VWAP_OK, 0, 0, 0, {"5x16 (2B)"}},
+        {"edited row first, then the others", 0, 0, {"2x16 (2B)", "1x16 (1B)"}, VWAP_TEVEELBUN, 1, 0, 16,
+         {"2x16 (1B)", "1x16"}},
+        {"to basic bars of its diameter", 2, 0, {"2x20 (3B)"}, VWAP_TEVEELBUN, 2, 0, 20, {"2x20 (2B)"}},
+        {"to basic bars of another diameter", 2, 0, {"2x16 (1B)"}, VWAP_BUNDEL_DIAMETERS, 0, 0, 16, {"2x16"}},
+        {"8.9.1: to basic bars of another diameter", 2, 1, {"2x16 (1B)"}, VWAP_OK, 0, 0, 0, {"2x16 (1B)"}},
+        {"8.9.1: more than the free basic bars", 2, 1, {"3x16 (3B)"}, VWAP_TEVEELBUN2, 2, 3, 0, {"3x16 (3B)"}},
+        {"8.9.1: half the bars of the layer", 0, 1, {"3x16 (2B)"}, VWAP_OK, 0, 0, 0, {"3x16 (2B)"}},
+        {"8.9.1: beyond half the bars of the layer", 0, 1, {"3x16 (3B)"}, VWAP_TEVEELBUN2, 2, 3, 0, {"3x16 (3B)"}},
+    };
+    for (const auto& g : gevallen) {
+        for (WalgStrook& s : d->stroken) s.betonGeg.bundelen = g.bundelen;
+        d->bundelen891 = g.bundelen891;
+        VwapPositieTabel p = basis;
+        for (const std::string& tekst : g.rijen) {
+            p.regels[static_cast<std::size_t>(p.R1)].laag = 1;
+            p.regels[static_cast<std::size_t>(p.R1)].wapening = tekst;
+            ++p.R1;
+        }
+        const VwapRegelUitslag u = VwapControleerBundels(*d, it, t, p, p.R1 - 1);
+        EXPECT_EQ(u.fout, g.fout) << g.wat;
+        EXPECT_EQ(u.toegestaan, g.toegestaan) << g.wat;
+        EXPECT_EQ(u.aantal, g.aantal) << g.wat;
+        EXPECT_DOUBLE_EQ(u.diameter, g.diameter) << g.wat;
+        // a refusal leaves the rows alone; a reduction lets the edit stand
+        EXPECT_EQ(u.Weigert(), g.fout == VWAP_TEVEELBUN2) << g.wat;
+        for (std::size_t i = 0; i < g.daarna.size(); ++i) EXPECT_EQ(p.regels[1 + i].wapening, g.daarna[i]) << g.wat;
+        EXPECT_EQ(p.regels[0].wapening, "2x20") << g.wat;
+    }
 }
 
 TEST_F(VwapHandGeval, TeveelBereikenVoorDeTabel) {

@@ -138,4 +138,73 @@ TEST(StaalUC, ABarSharesItsElementsDiagramUntilOneOfThemChanges) {
     EXPECT_EQ(element(), (D{{0.0f, 0.5f}, {3000.0f, 0.75f}}));
 }
 
+// The bar of a one-bar element reads its records of the lists of a combination or type times bar from the
+// element's, with the bar and its cross-section put in; a registration over another range, and a record registered
+// in the element's list directly, leave every bar's earlier records as they were registered.
+TEST(StaalUC, ABarOfAOneBarElementReadsAsItWasRegistered) {
+    using D = std::vector<std::pair<float, float>>;
+    StaalUCLijsten l(2);
+    l.Reserveer(5, 6, 2);
+    auto registreer = [&](int c, int t, int e, StaalUcStaaf staaf, float unity, float tot, const D& d) {
+        StaalUcSamenvatting r;
+        r.geldig = 1, r.unity = unity, r.staaf = 9, r.profiel = 7;  // the element's own bar and cross-section
+        r.cat.kip = unity - 0.1f, r.cat.van = 0, r.cat.tot = tot, r.cat.diagram = d;
+        l.RegistreerElement(c, t, e, {staaf}, r);
+    };
+    const StaalUcStaaf staaf2{2, 3, 6000}, staaf4{4, 5, 4000};
+    registreer(0, 1, 0, staaf2, 0.5f, 6000, {{0.0f, 0.5f}, {3000.0f, 0.25f}});
+    registreer(1, 2, 0, staaf2, 0.6f, 6000, {{3000.0f, 0.6f}});
+    registreer(0, 1, 1, staaf4, 0.3f, 4000, {{1000.0f, 0.3f}});
+    // the records of bar 2 while it reads them from element 0's
+    struct Verwacht {
+        int lijst, k1, staaf;
+        float unity;
+        int combinatie, type, profiel;
+        D diagram;
+    };
+    auto toets = [&](const std::vector<Verwacht>& tabel) {
+        for (const Verwacht& v : tabel) {
+            SCOPED_TRACE(testing::Message() << "list " << v.lijst << " key " << v.k1 << " bar " << v.staaf);
+            const StaalUcSamenvatting r = l.Get(v.lijst, l.Index(v.lijst, v.k1, v.staaf));
+            EXPECT_EQ(r.geldig, 1);
+            EXPECT_EQ(r.staaf, v.staaf);
+            EXPECT_EQ(r.profiel, v.profiel);
+            EXPECT_FLOAT_EQ(r.unity, v.unity);
+            EXPECT_FLOAT_EQ(r.cat.kip, v.unity - 0.1f);
+            EXPECT_EQ(r.combinatie, v.combinatie);
+            EXPECT_EQ(r.type, v.type);
+            EXPECT_EQ(r.cat.diagram, v.diagram);
+        }
+    };
+    toets({{kUcLijstCombStaaf, 0, 2, 0.5f, 0, 1, 3, {{0.0f, 0.5f}, {3000.0f, 0.25f}}},
+           {kUcLijstCombStaaf, 1, 2, 0.6f, 1, 2, 3, {{3000.0f, 0.6f}}},
+           {kUcLijstTypeStaaf, 1, 2, 0.5f, 0, 1, 3, {{0.0f, 0.5f}, {3000.0f, 0.25f}}},
+           {kUcLijstTypeStaaf, 0, 2, 0.6f, 1, 2, 3, {{0.0f, 0.5f}, {3000.0f, 0.6f}}},
+           {kUcLijstCombStaaf, 0, 4, 0.3f, 0, 1, 5, {{1000.0f, 0.3f}}}});
+    EXPECT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 0, 0)).staaf, 9);
+    EXPECT_EQ(l.Get(kUcLijstCombStaaf, l.Index(kUcLijstCombStaaf, 1, 4)).geldig, 0);  // never registered
+    EXPECT_EQ(l.Get(kUcLijstCombStaaf, l.Index(kUcLijstCombStaaf, 1, 4)).staaf, 0);
+    EXPECT_EQ(l.Zoek(kUcLijstCombStaaf, 0, -2)->staaf, 2);  // 0.5 of bar 2 above 0.3 of bar 4
+    // Bar 2 over 0 .. 5000 of the element's 6000 mm: the bar's step 250 mm puts 2000 at 2000 and leaves 5500 out;
+    // the element's step 300 mm puts 2000 at floor((2000 - 150) / 300 + 0.5) 300 = 1800 and 5500 at 5400.
+    registreer(1, 2, 0, StaalUcStaaf{2, 3, 5000}, 0.7f, 6000, {{2000.0f, 0.7f}, {5500.0f, 0.9f}});
+    EXPECT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 1, 0)).cat.diagram,
+              (D{{1800.0f, 0.7f}, {3000.0f, 0.6f}, {5400.0f, 0.9f}}));
+    toets({{kUcLijstCombStaaf, 0, 2, 0.5f, 0, 1, 3, {{0.0f, 0.5f}, {3000.0f, 0.25f}}},
+           {kUcLijstCombStaaf, 1, 2, 0.7f, 1, 2, 3, {{2000.0f, 0.7f}, {3000.0f, 0.6f}}},
+           {kUcLijstTypeStaaf, 0, 2, 0.7f, 1, 2, 3, {{0.0f, 0.5f}, {2000.0f, 0.7f}, {3000.0f, 0.6f}}}});
+    EXPECT_FLOAT_EQ(l.Get(kUcLijstCombStaaf, l.Index(kUcLijstCombStaaf, 1, 2)).cat.tot, 5000);
+    // element 1's record raised directly: bar 4 keeps what was registered for it
+    StaalUcSamenvatting r;
+    r.geldig = 1, r.unity = 0.8f, r.cat.van = 0, r.cat.tot = 4000, r.cat.diagram = {{2000.0f, 0.8f}};
+    l.Registreer(kUcLijstCombElement, l.Index(kUcLijstCombElement, 0, 1), r);
+    EXPECT_FLOAT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 0, 1)).unity, 0.8f);
+    toets({{kUcLijstCombStaaf, 0, 4, 0.3f, 0, 1, 5, {{1000.0f, 0.3f}}},
+           {kUcLijstTypeStaaf, 1, 4, 0.3f, 0, 1, 5, {{1000.0f, 0.3f}}}});
+    // and from then on every bar registers records of its own
+    registreer(1, 1, 1, staaf4, 0.4f, 4000, {{3000.0f, 0.4f}});
+    toets({{kUcLijstCombStaaf, 1, 4, 0.4f, 1, 1, 5, {{3000.0f, 0.4f}}},
+           {kUcLijstTypeStaaf, 1, 4, 0.4f, 1, 1, 5, {{1000.0f, 0.3f}, {3000.0f, 0.4f}}}});
+}
+
 }  // namespace

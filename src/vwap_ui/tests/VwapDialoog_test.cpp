@@ -112,6 +112,14 @@ TEST_F(VwapDialoogTest, StavenTypenEnDeFoutenLijst) {
     Bewaar(&dlg, "vwap_aantal_en_diameters_2x16");
     dlg.Tabs()->setCurrentIndex(1);
     Bewaar(&dlg, "vwap_lengtes");
+    // 5 bars of 16 in 3 bundles: a bundle takes two bars, so at most 2; the row keeps the maximum, says so, and
+    // the range takes its bars
+    ASSERT_TRUE(dlg.ZetCel(1, 2, "5x16 (3B)"));
+    EXPECT_EQ(dlg.LaatsteMelding(), "BET_VWAP_TEVEELBUN");
+    EXPECT_EQ(dlg.Tabel().regels[1].wapening, "5x16 (2B)");
+    EXPECT_EQ(dlg.Bereiken().r[0].Aantal, 5.0);
+    EXPECT_EQ(dlg.Bereiken().r[0].PerBundel, 2.0);
+    ASSERT_TRUE(dlg.ZetCel(1, 2, "2x16"));
     // a second layer on a side of one layer
     EXPECT_FALSE(dlg.ZetCel(1, 1, "2"));
     EXPECT_EQ(dlg.LaatsteMelding(), "VWAP_LAAG_INVERR");
