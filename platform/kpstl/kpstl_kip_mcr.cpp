@@ -151,20 +151,27 @@ double GrootsteEigenwaarde(const Eigen::Matrix<double, n, n>& S) {
     lo = std::max(lo, d(i)), hi = std::max(hi, d(i) + r);
   }
   if (!std::isfinite(lo) || !std::isfinite(hi)) return NAN;
-  auto onder = [&](double x) {  // the number of eigenvalues below x
-    int aantal = 0;
-    double q = 1.0;
-    for (int i = 0; i < n; ++i) {
-      q = d(i) - x - (i > 0 ? e(i - 1) * e(i - 1) / q : 0.0);
+  // Whether every eigenvalue lies below x: the Sturm sequence q_i = d_i - x - e_(i-1)^2 / q_(i-1) (a zero taken as
+  // just below zero) counts one for every negative term, so all lie below x when every term is negative; the first
+  // term that is not ends the count.
+  double e2[n];
+  e2[0] = 0.0;
+  for (int i = 1; i < n; ++i) e2[i] = e(i - 1) * e(i - 1);
+  auto alleOnder = [&](double x) {
+    double q = d(0) - x;
+    if (q == 0.0) q = -1e-300;
+    if (!(q < 0)) return false;
+    for (int i = 1; i < n; ++i) {
+      q = d(i) - x - e2[i] / q;
       if (q == 0.0) q = -1e-300;
-      aantal += q < 0;
+      if (!(q < 0)) return false;
     }
-    return aantal;
+    return true;
   };
-  if (onder(lo) == n) return lo;  // all equal
+  if (alleOnder(lo)) return lo;  // all equal
   for (int k = 0; k < 100 && hi - lo > 1e-7 * std::max(std::fabs(lo), std::fabs(hi)); ++k) {
     const double x = (lo + hi) / 2;
-    if (onder(x) == n) hi = x;
+    if (alleOnder(x)) hi = x;
     else lo = x;
   }
   return (lo + hi) / 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -140,11 +141,18 @@ void KPSTL_Init_Bg(int32_t vlag, KpstlBg* bg) {
 void KPSTL_Init_Ig(KpstlIg* ig) {
   if (ig) *ig = KpstlIg{};
 }
+// A record made new where it lies (a new record assigned would be built aside and copied over: the force record
+// with its lateral-torsional parts is some 7 KB, made new for every element in every combination).
+template <class T>
+void Opnieuw(T* r) {
+  std::destroy_at(r);
+  ::new (static_cast<void*>(r)) T{};
+}
 void KPSTL_Init_Kr(KpstlKr* kr) {
-  if (kr) *kr = KpstlKr{};
+  if (kr) Opnieuw(kr);
 }
 void KPSTL_Init_Res(KpstlRes* res) {
-  if (res) *res = KpstlRes{};
+  if (res) Opnieuw(res);
 }
 // the list is emptied and keeps its room for the next element
 void KPSTL_Init_Uc(std::vector<KpstlUc>* uc) {

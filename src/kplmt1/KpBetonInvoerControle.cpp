@@ -10,6 +10,7 @@
 #include "KpWapeningInvoer.h"
 #include "VrMeldingen.h"
 #include "kpbet_detaillering.h"
+#include "kpbet_norm.h"
 #include "kplib_msgbox.h"
 
 namespace ruzer1 {
@@ -213,9 +214,13 @@ bool BetonDlg_ControleerBereik(void* venster, const std::string& label, double m
     return true;
 }
 
-bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg& g, int zijde, double breedte,
-                            bool melding)
+namespace {
+
+// The centre spacing of the basic bars of a face and the largest the member allows; true when within it (one bar,
+// no bars or a limit the library does not give pass).
+bool HohBinnenGrens(const KpDoorsnede& d, const BetonGeg& g, int zijde, double breedte, double& hoh, double& maximum)
 {
+    hoh = maximum = 0.0;
     const BetonZijdeGeg& f = g.Zijde(zijde);
     const WapTekstAnalyse a = WapTekst_Analyseer(f.wapening, UtilBet_WapSoortNaarStaafSoort(g.elementType), breedte);
     const double D = a.grootsteDiameter;
@@ -225,7 +230,7 @@ bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg&
     if (n <= 1.0)
         return true;
     const int code = BetonElementCode(g.elementType);
-    double beschikbaar = breedte, hoh = 0.0;
+    double beschikbaar = breedte;
     if (code == 0) {
         beschikbaar = breedte - 2.0 * (g.boven.zijDekking + g.beugelDiameter) - D;
         hoh = beschikbaar / (n - 1.0);
@@ -233,11 +238,26 @@ bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg&
         hoh = breedte / n;
     }
     const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);  // section height [m]
-    double maximum = 0.0;
-    if (KPBET_max_hoh(code, beschikbaar, hoogte, 0, 0, 0, &maximum) == 1 || hoh <= maximum)
+    return KPBET_max_hoh(code, beschikbaar, hoogte, 0, 0, 0, &maximum) == 1 || hoh <= maximum;
+}
+
+// A floor notation in a section of groups 0, 1, 2 and 4 (beams, columns) is refused.
+bool VloerNotatieGeweigerd(const KpDoorsnede& d, const std::string& tekst)
+{
+    const int groep = UtilBet_DoorsnedeGroep(d);
+    return (groep == 0 || groep == 1 || groep == 2 || groep == 4) && IsVloerNotatie(tekst);
+}
+
+}  // namespace
+
+bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg& g, int zijde, double breedte,
+                            bool melding)
+{
+    double hoh = 0.0, maximum = 0.0;
+    if (HohBinnenGrens(d, g, zijde, breedte, hoh, maximum))
         return true;
     if (melding) {
-        const std::string t = KpFormatteer(Regel(zijde == 1 ? 21 : 22), {f.wapening}) + "\n" +
+        const std::string t = KpFormatteer(Regel(zijde == 1 ? 21 : 22), {g.Zijde(zijde).wapening}) + "\n" +
                               KpFormatteer(Regel(23), {hoh, maximum});
         const std::string titel = Regel(11);
         VrMessageBoxRegular(venster, t.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
@@ -248,8 +268,7 @@ bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg&
 bool BetonDlg_ControleerVloerNotatie(void* venster, int sectieNr, const KpDoorsnede& d, std::string& tekst,
                                      bool omzetten)
 {
-    const int groep = UtilBet_DoorsnedeGroep(d);
-    if ((groep == 0 || groep == 1 || groep == 2 || groep == 4) && IsVloerNotatie(tekst)) {
+    if (VloerNotatieGeweigerd(d, tekst)) {
         KpBelMelding(venster, "BET_FOUT_IN_VLRWAP", MB_OK | MB_ICONEXCLAMATION, {sectieNr, tekst});
         return false;
     }
@@ -311,6 +330,78 @@ int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets)
         }
     }
     return gemeld;
+}
+
+std::vector<BetonBevinding> BetonGeg_Bevindingen(const KpModel& m, const KpDoorsnede& d, BetonGeg g)
+{
+    std::vector<BetonBevinding> uit;
+    if (KPLIB_GetNormBeton() == 0 || !BetonGeg_IsGeldig(g))
+        return uit;
+    auto voeg = [&uit](BetonBevindingSoort soort, int zijde, double waarde, double grens, std::string tekst = {}) {
+        uit.push_back({soort, zijde, waarde, grens, std::move(tekst)});
+    };
+    const bool balkOfKolom = g.elementType == ELEMENT_BALK || g.elementType == ELEMENT_KOLOM;
+    const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);
+    // the lattice girder's limit takes the top minimum cover: computed before the covers are looked at
+    bool minimum[2] = {false, false};
+    for (int zijde : {1, 0})
+        minimum[zijde] = BetonGeg_BepaalMinimumDekking(m, d, g, zijde);
+    for (int zijde : {0, 1}) {
+        const BetonZijdeGeg& f = g.Zijde(zijde);
+        if (minimum[zijde] && f.minDekking > f.dekking + 1e-9)
+            voeg(BetonBevindingSoort::Dekking, zijde, f.dekking, f.minDekking);
+    }
+    // the side cover (top face's field) of beams and columns in diameter mode
+    if (minimum[0] && minimum[1] && balkOfKolom && g.rekenType == 1) {
+        const double M = std::max(g.boven.minDekking, g.onder.minDekking);
+        if (M > g.boven.zijDekking)
+            voeg(BetonBevindingSoort::ZijDekking, -1, g.boven.zijDekking, M);
+    }
+    for (int zijde : {0, 1}) {
+        const double gegeven = g.Zijde(zijde).hoofdDiameter;
+        double staven = 0.0;
+        if (BetonGeg_CorrigeerNuttigeHoogte(g, zijde, &staven, BetonMeldWijze::Venster))
+            voeg(BetonBevindingSoort::NuttigeHoogte, zijde, gegeven, staven);
+    }
+    if (g.rekenType == 1) {
+        const double breedte = 1000.0 * KpImgF64(d.img.data(), 34);
+        for (int zijde : {0, 1}) {
+            const BetonZijdeGeg& f = g.Zijde(zijde);
+            double hoh = 0.0, maximum = 0.0;
+            if (f.wapening.find_first_not_of(' ') != std::string::npos && breedte > 0.0 &&
+                !HohBinnenGrens(d, g, zijde, breedte, hoh, maximum))
+                voeg(BetonBevindingSoort::Hoh, zijde, hoh, maximum, f.wapening);
+            for (const std::string* t : {&f.wapening, &f.wapeningTweedeLaag})
+                if (VloerNotatieGeweigerd(d, *t))
+                    voeg(BetonBevindingSoort::VloerNotatie, zijde, 0.0, 0.0, *t);
+        }
+    }
+    if (g.elementType == ELEMENT_BALK && hoogte > 0.0) {
+        double vanaf = 0.0;
+        for (int zijde : {1, 0}) {
+            vanaf = BetonGeg_MinTussenruimte(g, zijde, vanaf);
+            const double s = g.Zijde(zijde).minTussenruimte;
+            if (s > 0.1 && s < vanaf - 0.01)
+                voeg(BetonBevindingSoort::Tussenruimte, zijde, s, vanaf);
+        }
+        for (int zijde : {0, 1}) {
+            const double a = g.Zijde(zijde).laagAfstand;
+            if (!(a > 0.1)) continue;
+            const BetonLaagAfstandGrenzen r = BetonGeg_TweedeLaagGrenzen(g, zijde, hoogte);
+            if (!(r.max > 0.0))
+                voeg(BetonBevindingSoort::GeenTweedeLaag, zijde, a, 0.0);
+            else if (a < r.min - 0.01)
+                voeg(BetonBevindingSoort::LaagAfstandKlein, zijde, a, r.min);
+            else if (a > r.max + 0.01)
+                voeg(BetonBevindingSoort::LaagAfstandGroot, zijde, a, r.max);
+        }
+    }
+    if (g.elementType == ELEMENT_BREEDPLAAT && g.tralieliggers != 0 && g.bovenwapeningOpLigger != 0 && hoogte > 0.0) {
+        const double maximum = Tralie_MaxHoogte(g, hoogte);
+        if (g.liggerHoogte > maximum)
+            voeg(BetonBevindingSoort::Traliehoogte, 1, g.liggerHoogte, maximum);
+    }
+    return uit;
 }
 
 }  // namespace ruzer1

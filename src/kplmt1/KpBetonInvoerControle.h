@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "KpBetonGeg.h"
 #include "KpModel.h"
@@ -80,5 +81,30 @@ bool BetonGeg_CorrigeerNuttigeHoogte(BetonGeg& g, int zijde, double* diameter, B
 // beams, and the height of lattice girders carrying the top bars of a wide-slab floor; nothing is changed.
 // The number of findings reported.
 int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets);
+
+// A finding of the input check about one section, as the design gives it to the beams of that section.
+enum class BetonBevindingSoort {
+    Dekking,           // the applied cover of a face below its minimum cover (4.4.1)
+    ZijDekking,        // the side cover below the larger minimum cover of the two faces
+    Tussenruimte,      // a given least clear spacing below 8.2(2)
+    LaagAfstandKlein,  // a distance between layers below its least value
+    LaagAfstandGroot,  // a distance between layers above its largest value
+    GeenTweedeLaag,    // a distance between layers given where no second layer fits
+    NuttigeHoogte,     // the diameter of the effective depth differs from the basic bars
+    Hoh,               // the centre spacing of the basic bars above the largest of the member
+    VloerNotatie,      // a floor notation ("12-150") in a beam or column
+    Traliehoogte,      // a lattice girder carrying the top bars higher than fits under the top cover
+};
+struct BetonBevinding {
+    BetonBevindingSoort soort = BetonBevindingSoort::Dekking;
+    int zijde = -1;                  // 0 bottom, 1 top; -1 the section
+    double waarde = 0, grens = 0;    // the value found and the limit it passes
+    std::string tekst;               // the reinforcement text concerned (spacing, floor notation)
+};
+// The findings of the input check of one concrete section with a valid record, in the order: covers, side
+// cover, effective-depth diameter, basic bar spacing and floor notation (diameter mode), least clear spacings and
+// distances between layers (beams), lattice girder height (wide-slab floors). The same rules as the dialog and the
+// batch check; nothing is reported or changed. Under concrete norm 0 none.
+std::vector<BetonBevinding> BetonGeg_Bevindingen(const KpModel& m, const KpDoorsnede& d, BetonGeg g);
 
 }  // namespace ruzer1

@@ -583,7 +583,7 @@ std::vector<std::string> MerkenVanStaven(const KpModel& m, int balk, const std::
 
 // The course of the main reinforcement: the bar groups of the beam's bar list, top then bottom, each with the
 // letter of its reinforcement range, side and layer, bars, physical ends, length and the anchorage lengths at both ends ("*" where
-// the anchorage ends in a hook); the messages of the kind under it. The fire situation (sit 1) checks the bars the
+// the anchorage ends in a hook, ">" where the bars run on past a beam end into the adjoining member); the messages of the kind under it. The fire situation (sit 1) checks the bars the
 // normal design laid: the same rows under the fire title, with the fire situation's messages.
 void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
                               const std::string& label, int sit = 0)
@@ -592,10 +592,15 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
         return;
     const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
     Kop kop{&m, kVerloop, sit == 1 ? 6 : 0, {1, 2}, label};
-    bool eerste = true, haak = false;
+    bool eerste = true, haak = false, doorloop = false;
     const std::vector<std::string> merken = MerkenVanStaven(m, d.balkIndex, r.staven);
     const std::string rij = Regel(m, kVerloop, 3);
-    auto verankering = [&haak](double lengte, double haakLengte) {
+    // bars that run on past a beam end into the adjoining member show the length beyond the end at least, ">"
+    auto verankering = [&haak, &doorloop](double lengte, double haakLengte, double uitsteek) {
+        if (uitsteek > 0.0) {
+            doorloop = true;
+            return Fmt("%7.0f>", std::max(lengte, uitsteek));
+        }
         if (haakLengte > 0.0)
             haak = true;
         return Fmt(haakLengte > 0.0 ? "%7.0f*" : "%7.0f", lengte);
@@ -617,8 +622,8 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
             const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.start / 1000.0));
             const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.eind / 1000.0));
             kpg_Printf(ctx, rij.c_str(), merken[static_cast<size_t>(&b - r.staven.data())].c_str(), boLabel.c_str(), staven.c_str(),
-                       van.c_str(), tot.c_str(), b.eind - b.start, verankering(b.verankeringStart, b.haakStart).c_str(),
-                       verankering(b.verankeringEind, b.haakEind).c_str());
+                       van.c_str(), tot.c_str(), b.eind - b.start, verankering(b.verankeringStart, b.haakStart, b.uitsteekStart).c_str(),
+                       verankering(b.verankeringEind, b.haakEind, b.uitsteekEind).c_str());
         }
         if (zijde)
             kpg_PrintUnderLine(ctx);
@@ -626,6 +631,8 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
     if (!eerste) {
         if (haak)
             kpg_PrintLine(ctx, Regel(m, kVerloop, 7).c_str(), -1);
+        if (doorloop)
+            kpg_PrintLine(ctx, Regel(m, kVerloop, 8).c_str(), -1);
         DrukMeldingen(ctx, m, meld, sit == 1 ? kMeldVerloopBrand : kMeldVerloop);
     }
     EindeTabel(ctx);

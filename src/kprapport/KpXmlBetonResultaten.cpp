@@ -162,6 +162,13 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                             BetonUcNeem(a, BetonUcDeling(z.aansluit.vEdi, z.aansluit.vRdi), z.start, z.eind);
                 }
             }
+            // a T or L beam: the shear between web and flange against the strut in the flange
+            if (!d->resultaat[0].flensSchuif.empty()) {
+                BetonUcRegel& e = nieuw("FlangeShear", -1);
+                for (const ruzer1::FlensSchuif& f : d->resultaat[0].flensSchuif)
+                    if (f.van >= lo && f.tot <= hi)
+                        BetonUcNeem(e, BetonUcDeling(f.vEd, f.vRdMax), f.van, f.tot);
+            }
             if (methode == 2) {
                 for (int zijde : {1, 0}) {
                     BetonUcRegel& e = nieuw("CrackFormation", zijde);

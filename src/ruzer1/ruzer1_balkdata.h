@@ -215,6 +215,24 @@ struct DwkZone {
     BetonUitslag uitslag;                    // the zone's verdict: stirrups, strut, interface
 };
 
+// The longitudinal shear between web and flange over one length of a flange in compression (EN 1992-1-1
+// 6.2.4): the half of an item from its end to its governing point, and the overhang that governs there.
+struct FlensSchuif {
+    double van = 0, tot = 0;                 // the half of the item [mm]
+    int32_t flensZijde = 1;                  // the face the flange lies on (1 top, 0 bottom)
+    int32_t overstek = 0;                    // the governing overhang: 0 left, 1 right of the web
+    double dx = 0;                           // the length over which the force grows [mm]
+    double dF = 0;                           // the growth of the overhang's force over dx [N]
+    double hf = 0;                           // the flange's thickness there [mm]
+    double vEd = 0;                          // dF / (h_f dx) [N/mm2]
+    double vRdMax = 0;                       // nu f_cd sin theta_f cos theta_f at the angle taken [N/mm2]
+    double kfctd = 0;                        // 0.4 f_ctd: no transverse reinforcement needed up to it [N/mm2]
+    double cotTheta = 0;                     // cot theta_f taken (1 .. 2)
+    double AsfNodig = 0;                     // A_sf / s_f across the joint [mm2/m], 0 when none is needed
+    int32_t status = 0;                      // 1 no reinforcement, 2 reinforcement needed, -1 the strut fails
+    BetonUitslag uitslag;
+};
+
 struct BetonSituatieResultaat {
     bool heeftStatus = false;
     WapStatusRecord status;
@@ -222,6 +240,7 @@ struct BetonSituatieResultaat {
     DwkStatus dwkStatus;
     std::vector<DwkZone> zones;
     std::vector<LangsWapItem> staven;        // the bar list of the beam, both sides (BouwStavenLijst)
+    std::vector<FlensSchuif> flensSchuif;    // a flanged beam: web-flange shear of the flanges in compression
 };
 
 // A bar range of a face (prescribed-reinforcement ranges; empty until the bar layout builds them).
@@ -256,6 +275,9 @@ struct BetonBalkData {
     // Reasons of the beam's design that belong to no item or zone (stirrup data of a stretch, floor meshes, ...).
     std::vector<BetonReden> redenen;
     std::vector<BreedplaatZone> breedplaatZones;  // only for a wide-slab floor (element kind 4), in x order
+    // The beam's start (end) carries a moment in the ultimate envelope: it is held rigidly by what adjoins it (a
+    // further beam, a clamped support), and bars needed at that end run on into it.
+    bool doorgaandBegin = false, doorgaandEind = false;
 };
 
 // The wide-slab zone whose [van, tot] holds x (a wide-slab floor beam only); false and a zeroed zone otherwise.

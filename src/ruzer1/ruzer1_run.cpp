@@ -9,6 +9,7 @@
 #include "ruzer1_brand.h"
 #include "ruzer1_doorbuiging.h"
 #include "ruzer1_dwarskracht.h"
+#include "ruzer1_flensschuif.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
 #include "ruzer1_verschuiving.h"
@@ -610,23 +611,62 @@ void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d) {
         }
 }
 
-void VoegDekkingRedenenToe(const KpModel& m, BetonBalkData& d) {
+void VoegInvoerRedenenToe(const KpModel& m, BetonBalkData& d) {
     if (KPLIB_GetNormBeton() == 0) return;
+    // the faces on which the design laid bars in a second layer
+    bool tweedeLaag[2] = {false, false};
+    for (const LangsWapItem& b : d.resultaat[0].staven)
+        if (b.laag >= 2 && b.laag <= 3) tweedeLaag[b.laag - 2] = true;
     std::vector<int> gezien;
     for (const WalgStrook& s : d.stroken) {
         if (!s.isBeton || s.doorsnedeNr < 0 || s.doorsnedeNr >= static_cast<int>(m.proj.doorsneden.size())) continue;
         if (std::find(gezien.begin(), gezien.end(), s.doorsnedeNr) != gezien.end()) continue;
         gezien.push_back(s.doorsnedeNr);
-        BetonGeg g = s.betonGeg;
-        for (int z : {0, 1}) {
-            if (!BetonGeg_BepaalMinimumDekking(m, m.proj.doorsneden[static_cast<std::size_t>(s.doorsnedeNr)], g, z))
-                continue;
-            const BetonZijdeGeg& f = g.Zijde(z);
-            if (!(f.minDekking > f.dekking + 1e-9)) continue;
-            BetonReden r = MaakReden(kOpmDekkingMinimum + z, kRedenBalk, BetonGevolg::VoldoetNiet);
+        const std::vector<BetonBevinding> lijst =
+            BetonGeg_Bevindingen(m, m.proj.doorsneden[static_cast<std::size_t>(s.doorsnedeNr)], s.betonGeg);
+        const bool tralie = std::any_of(lijst.begin(), lijst.end(), [](const BetonBevinding& b) {
+            return b.soort == BetonBevindingSoort::Traliehoogte;
+        });
+        for (const BetonBevinding& b : lijst) {
+            int nummer = 0;
+            BetonGevolg gevolg = BetonGevolg::VoldoetNiet;
+            switch (b.soort) {
+            case BetonBevindingSoort::Dekking:
+                // a girder too high is the reason of a top cover below its minimum: said once, as the girder's
+                if (tralie && b.zijde == 1) continue;
+                nummer = kOpmDekkingMinimum + b.zijde;
+                break;
+            case BetonBevindingSoort::ZijDekking: nummer = kOpmZijDekking; break;
+            case BetonBevindingSoort::NuttigeHoogte:
+                nummer = kOpmNuttigeHoogte, gevolg = BetonGevolg::Opmerking;
+                break;
+            case BetonBevindingSoort::Hoh: nummer = kOpmBasisHoh; break;
+            case BetonBevindingSoort::VloerNotatie: nummer = kOpmVloerNotatie; break;
+            case BetonBevindingSoort::Tussenruimte:
+                nummer = kOpmTussenruimte, gevolg = BetonGevolg::Opmerking;
+                break;
+            case BetonBevindingSoort::LaagAfstandKlein:
+                nummer = kOpmLaagAfstandKlein, gevolg = BetonGevolg::Opmerking;
+                break;
+            // a second layer that does not fit fails the beam only where the design lays bars in it
+            case BetonBevindingSoort::LaagAfstandGroot:
+                nummer = kOpmLaagAfstandGroot;
+                if (!tweedeLaag[b.zijde]) gevolg = BetonGevolg::Opmerking;
+                break;
+            case BetonBevindingSoort::GeenTweedeLaag:
+                nummer = kOpmGeenTweedeLaag;
+                if (!tweedeLaag[b.zijde]) gevolg = BetonGevolg::Opmerking;
+                break;
+            case BetonBevindingSoort::Traliehoogte: nummer = kOpmTraliehoogte; break;
+            }
+            BetonReden r = MaakReden(nummer, kRedenBalk, gevolg);
             r.argumenten.push_back({"$NR", std::to_string(s.doorsnedeNr + 1)});
-            r.waarde = f.dekking;
-            r.grens = f.minDekking;
+            if (b.zijde >= 0 && b.soort != BetonBevindingSoort::Dekking)
+                r.argumenten.push_back({"$ZIJDE", b.zijde == 1 ? "bovenzijde" : "onderzijde"});
+            if (!b.tekst.empty()) r.argumenten.push_back({"$TEKST", b.tekst});
+            r.waarde = b.waarde;
+            if (b.soort != BetonBevindingSoort::VloerNotatie && b.soort != BetonBevindingSoort::GeenTweedeLaag)
+                r.grens = b.grens;
             VoegRedenToe(d.redenen, r);
         }
     }
@@ -646,6 +686,8 @@ void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
     for (const BetonReden& x : r.dwkStatus.redenen) u.Voeg(x);
     for (const DwkZone& z : r.zones)
         for (const BetonReden& x : z.uitslag.redenen) u.Voeg(x);
+    for (const FlensSchuif& f : r.flensSchuif)
+        for (const BetonReden& x : f.uitslag.redenen) u.Voeg(x);
     // the fire situation: its status, items and zones, under the fire tables
     const BetonSituatieResultaat& f = d.resultaat[1];
     auto brand = [&](BetonReden x) {
@@ -714,6 +756,7 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
         VerloopEgalBalk(&m, d);
         BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
     }
+    BepaalDoorgaandeEinden(ctx, r, d);
     BouwStavenLijst(d);
     // the ends of the items moved by the shift of the moment line
     for (WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items) {
@@ -721,6 +764,8 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
         BepaalVerschuivingItem(rm, d, &it, 1, std::max(it.xBegin, it.xEind - 0.5), it.xEind, it.doorsnedeWaarde, 0.0,
                                it.xEindVerschoven);
     }
+    // a T or L beam: the shear between web and flange where the flange is in compression
+    if (d.situatie == SITUATIE_NORMAAL) BerekenFlensSchuif(ctx, d, r);
     BeoordeelBetonSituatie(d);
     return st.status;
 }
@@ -784,7 +829,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
                 // the prescribed ranges: laid out from this design, or kept and checked on an edited beam
                 VwapNaOntwerp(m, b, *d);
                 VoegControleRedenenToe(m, b, *d);
-                VoegDekkingRedenenToe(m, *d);
+                VoegInvoerRedenenToe(m, *d);
                 BeoordeelBetonBalk(*d, bu);
                 run.data[b] = std::move(d);
             } else {

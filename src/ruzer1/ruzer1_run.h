@@ -109,9 +109,13 @@ void BeoordeelBetonSituatie(BetonBalkData& d);
 // The findings of the check of the bars laid at each item (the prescribed-range check of the beam, `balk`
 // 0-based) as the item's reasons: each fails the item.
 void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d);
-// The covers of the beam's concrete sections against their minimum cover (4.4.1): a cover below it is a reason of
-// the beam that fails it (the input check reports it into the warnings list as well).
-void VoegDekkingRedenenToe(const KpModel& m, BetonBalkData& d);
+// The findings of the input check of the beam's concrete sections (BetonGeg_Bevindingen) as reasons of the beam
+// (the batch input check reports them into the warnings list as well). A cover or side cover below its minimum
+// (4.4.1), basic bars spaced wider than the member allows, a floor notation in a beam and a lattice girder too high
+// for the top cover fail the beam; a second layer that does not fit fails it where the design lays bars in that
+// face's second layer. The others are remarks: the design keeps the rule (a least clear spacing or a distance
+// between layers below 8.2(2)) or takes the bars' diameter for the effective depth.
+void VoegInvoerRedenenToe(const KpModel& m, BetonBalkData& d);
 // The verdicts of a designed beam: of each item (its bending design, the bars laid), each stirrup zone and bar
 // group, and of the beam (the worst of them and of the beam's own reasons), with their reasons.
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit);

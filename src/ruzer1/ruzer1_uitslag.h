@@ -100,6 +100,17 @@ enum BetonRedenNummer : int32_t {
     kOpmScheurModelFout = 148,           // the analysis with cracked stiffness could not be solved (code $VAL)
     kOpmBeugelsTekort = 149,             // the stirrups laid ($VAL mm2/m) stay below the required area ($MIN)
     kOpmDekkingMinimum = 150,            // the bottom cover of $NR ($VAL) is below its minimum ($MIN); +1 top
+    kOpmFlensSchuifDrukdiagonaal = 152,  // web-flange shear v_Ed ($VAL) above the flange's strut ($MIN)
+    kOpmFlensSchuifWapening = 153,       // web-flange shear ($MIN) needs transverse bars of $VAL mm2/m
+    kOpmZijDekking = 154,                // the side cover of $NR ($VAL) is below the minimum cover ($MIN)
+    kOpmNuttigeHoogte = 155,             // the effective-depth diameter ($VAL) is not the bars' ($MIN, taken)
+    kOpmBasisHoh = 156,                  // the basic bars $TEKST are spaced $VAL, more than the largest ($MIN)
+    kOpmVloerNotatie = 157,              // a floor notation $TEKST in a beam or column
+    kOpmTussenruimte = 158,              // a given least clear spacing ($VAL) below 8.2(2) ($MIN, taken)
+    kOpmLaagAfstandKlein = 159,          // a distance between layers ($VAL) below the least ($MIN)
+    kOpmLaagAfstandGroot = 160,          // a distance between layers ($VAL) above the largest ($MIN)
+    kOpmGeenTweedeLaag = 161,            // a distance between layers ($VAL) given where no second layer fits
+    kOpmTraliehoogte = 162,              // a lattice girder of $VAL mm, higher than the top cover allows ($MIN)
 };
 
 // What a reason means for its thing.

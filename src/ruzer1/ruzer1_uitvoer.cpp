@@ -117,6 +117,13 @@ void SchrijfBetonUitvoer(std::ostream& o, KpModel& m) {
                     o << "interface " << G(z.start) << " " << G(z.eind) << " " << G(z.aansluit.vEdi) << " "
                       << G(z.aansluit.vRdi) << " " << G(z.aansluit.AsNodig) << " " << G(z.aansluit.AsAanwezig) << " "
                       << z.aansluit.teHoog << "\n";
+            // the shear between web and flange: the half of the item, the overhang, dx, dF_d, h_f, v_Ed, the strut's
+            // nu f_cd sin theta_f cos theta_f, 0.4 f_ctd, cot theta_f, A_sf/s_f, status
+            for (const FlensSchuif& f : d->resultaat[0].flensSchuif)
+                o << "flangeshear " << G(f.van / 1000.0) << " " << G(f.tot / 1000.0) << " "
+                  << (f.overstek == 0 ? "left" : "right") << " " << G(f.dx) << " " << G(f.dF / 1000.0) << " "
+                  << G(f.hf) << " " << G(f.vEd) << " " << G(f.vRdMax) << " " << G(f.kfctd) << " " << G(f.cotTheta)
+                  << " " << G(f.AsfNodig) << " " << f.status << "\n";
             for (const LangsWapItem& s : d->resultaat[0].staven)
                 o << "bar " << (s.zijde == 1 ? "top" : "bottom") << " " << s.laag / 2 + 1 << " " << G(s.aantal) << " "
                   << G(s.diameter) << " " << G(s.start) << " " << G(s.eind) << " " << G(s.veldStart) << " "

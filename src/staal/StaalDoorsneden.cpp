@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "kpstl_kip.h"
 #include "kputl_num.h"
@@ -70,18 +72,23 @@ void Doorsneden_VanResultaatPunten(const std::vector<double>& punten, int32_t vl
 
 int Doorsneden_Opschonen(KpstlIg& ig, float L, std::vector<KpstlDg>& d) {
     // sorted by position, sections at the same position in the order they came (a few dozen sections: each is
-    // put behind those at or before its position); the room is kept from element to element
+    // put behind those at or before its position, by its position and number, so that only these move); the room
+    // is kept from element to element
     static thread_local std::vector<KpstlDg> binnen;
+    static thread_local std::vector<std::pair<float, uint32_t>> volgorde;
     binnen.clear();
+    volgorde.clear();
     for (KpstlDg s : d) {
         if (s.positie > L && s.positie <= 1.001f * L) s.positie = L;
         if (s.positie < -1.0f || s.positie > L + 1.0f) continue;
-        const auto na = std::upper_bound(binnen.begin(), binnen.end(), s.positie,
-                                         [](float p, const KpstlDg& a) { return p < a.positie; });
-        binnen.insert(na, s);
+        const auto na = std::upper_bound(volgorde.begin(), volgorde.end(), s.positie,
+                                         [](float p, const std::pair<float, uint32_t>& a) { return p < a.first; });
+        volgorde.insert(na, {s.positie, static_cast<uint32_t>(binnen.size())});
+        binnen.push_back(s);
     }
     d.clear();
-    for (const KpstlDg& s : binnen) {
+    for (const auto& plek : volgorde) {
+        const KpstlDg& s = binnen[plek.second];
         if (!d.empty() && s.positie - d.back().positie < kSamenvoegen) {
             const int32_t vlaggen = d.back().vlaggen | s.vlaggen;
             d.back() = s;

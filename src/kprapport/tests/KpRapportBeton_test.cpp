@@ -1,6 +1,8 @@
 // The concrete chapter of the report and the concrete results of the XML file on the hand case (two spans of
 // 7 m, q = 40 kN/m, 300 x 600, C30/37: 598 mm2 bottom at 2.625 m, 1103 mm2 top over the inner support, 2 x 20
 // and 4 x 20 bars, stirrups 8 mm at 300 with two legs, A_sw 324 mm2/m), and the rules of its rows.
+#include "KpDoorsnedeGeg.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpRapportBeton.h"
 #include "KpRapportJob.h"
 #include "KpRapportVoorbeeld.h"
@@ -14,11 +16,14 @@
 #include "kplib_msgbox.h"
 #include "kplib_settings.h"
 #include "ruzer1_dwarskracht.h"
+#include "ruzer1_uitvoer.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -716,6 +721,46 @@ TEST_F(KpRapportBetonTest, XmlBetonResultaten)
     EXPECT_EQ(Tel(x, "Type=\"Deflection\""), 2u);
 }
 
+// The T beam of two spans of 6 m (2300 x 500, web 300, flange 150, q = 60 kN/m): per span the shear between web
+// and flange is a verification of its own, v_Ed over the flange's strut: 0.62167 / 4.224 = 0.14718 (v_Ed =
+// 104.906 kN / (150 x 1125 mm), the strut nu f_cd sin cos = 0.528 x 20 x 0.4 at cot theta_f = 2).
+TEST_F(KpRapportBetonTest, XmlFlensSchuifVanEenTBalk)
+{
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 6.0, 60.0, 1, false, 0.5, 2.3);
+    KpDoorsnede& s = g_Model.proj.doorsneden[0];
+    DoorsnedeGeg d{};
+    ASSERT_TRUE(DoorsnedeGeg_UitImage(s, &d));
+    d.Type = 2;
+    d.ShapeType = 5;
+    d.GapWidthLowerLeft = d.GapWidthUpperLeft = 1.0;
+    d.GapHeightLowerLeft = d.GapHeightUpperLeft = 0.35;
+    DoorsnedeGeg_NaarImage(d, &s);
+    DoorsnedeGeg_VrijDelen(&d);
+    DoorsnedenHerbepalen(g_Model, false);
+    ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);
+    g.dwkBreedte = 300;
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    ruzer1::BetonResultaten_Wis();
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    KpXmlExportSelectie sel;
+    sel.invoer = false;
+    sel.mechanica = false;
+    sel.wapening = true;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / "tbalk.xml";
+    std::string fout, opmerking;
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    std::ifstream in(pad);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string x = ss.str();
+    EXPECT_EQ(Tel(x, "Type=\"FlangeShear\""), 2u) << x;
+    const size_t p = x.find("Type=\"FlangeShear\"");
+    ASSERT_NE(p, std::string::npos);
+    const size_t uc = x.find("UC_Value=\"", p);
+    ASSERT_NE(uc, std::string::npos);
+    EXPECT_NEAR(std::atof(x.c_str() + uc + 10), 0.14718, 0.0001) << x.substr(p, 300);
+}
+
 TEST_F(KpRapportBetonTest, XmlZonderBetonbalken)
 {
     HandGeval();
@@ -981,6 +1026,99 @@ TEST_F(KpRapportBetonTest, TweeVerschillendeStavenNooitHetzelfdeMerk)
     EXPECT_EQ(rijen.count("a"), 1u) << tekst;
 }
 
+// What the input check finds in a beam's section is a reason of the beam: in the report under its verdict and in
+// the batch output's reason lines, in Dutch. A cover, a side cover, basic bars spaced too wide, a floor notation and
+// a second layer where none fits fail the beam; what the design corrects by its own rule stays a remark and the
+// beam passes. Two spans of 7 m, 300 x 600 (1000 x 600 for the spacing), q = 40 kN/m, covers 30, side cover 35,
+// stirrups 8, grain 31.5, designed in bar diameters with 2x20 top and bottom. Hand values:
+// - least clear spacing (8.2(2)): max(phi 20, d_g + 5 = 36.5, 20) = 36.5 mm;
+// - distance between layers: at least 36.5 + 20/2 + 20/2 = 56.5 mm; the first layers lie 30 + 8 + 10 = 48 mm from
+//   each face, 600 - 2 x 48 = 504 mm apart, so the top's largest is 504 - 0 (the bottom's) - 56.5 - 10 - 10 =
+//   427.5 mm;
+// - minimum cover (Dutch annex, Delta c_dev = 5 mm): main bars c_min,b = phi = 20, c_nom = 25, less the stirrup
+//   outside them 25 - 8 = 17 mm; the stirrups max(8, c_min,dur 10 (X0), 10) + 5 = 15 mm: the side cover needs 17 mm;
+// - basic bars 2x12 in 1000 mm: (1000 - 2 (35 + 8) - 12) / (2 - 1) = 902 mm against min(0.75 x 600, 300) = 300 mm
+//   (and the top's 2x20: 1000 - 86 - 20 = 894 mm).
+TEST_F(KpRapportBetonTest, DeBevindingenVanDeInvoercontroleInHetRapport)
+{
+    const struct Geval {
+        const char* naam;
+        std::function<void(ruzer1::BetonGeg&)> zet;
+        const char* verwacht;  // the remark ("" none)
+        bool voldoet;          // the verdict passes
+        double breedte = 0.3;
+    } gevallen[] = {
+        {"geen", [](ruzer1::BetonGeg&) {}, "", true},
+        {"zijdekking", [](ruzer1::BetonGeg& g) { g.boven.zijDekking = 12; },
+         "[154] De zijdekking van doorsnede 1 (12 mm) is kleiner dan de minimale dekking (17 mm) volgens 4.4.1.", false},
+        {"nuttige hoogte", [](ruzer1::BetonGeg& g) { g.onder.hoofdDiameter = 25; },
+         "[155] De diameter voor de nuttige hoogte aan de onderzijde van doorsnede 1 (25 mm) is niet die van de "
+         "basiswapening: er is gerekend met 20 mm.",
+         true},
+        {"hart-op-hart", [](ruzer1::BetonGeg& g) { g.onder.wapening = "2x12"; },
+         "[156] De hart-op-hart afstand van de basiswapening 2x12 aan de onderzijde van doorsnede 1 (902 mm) is groter "
+         "dan de maximale hart-op-hart afstand (300 mm).",
+         false, 1.0},
+        {"vloernotatie", [](ruzer1::BetonGeg& g) { g.boven.wapening = "12-150"; },
+         "[157] De wapening 12-150 aan de bovenzijde van doorsnede 1 staat in vloernotatie; die is in balken en "
+         "kolommen niet toegestaan.",
+         false},
+        {"tussenruimte", [](ruzer1::BetonGeg& g) { g.boven.minTussenruimte = 25; },
+         "[158] De opgegeven kleinste vrije tussenruimte aan de bovenzijde van doorsnede 1 (25 mm) is kleiner dan "
+         "die volgens 8.2(2) (36.50 mm): er is gerekend met 8.2(2).",
+         true},
+        {"laagafstand klein", [](ruzer1::BetonGeg& g) { g.onder.laagAfstand = 30; },
+         "[159] De laagafstand aan de onderzijde van doorsnede 1 (30 mm) is kleiner dan de kleinste laagafstand "
+         "(56.50 mm)",
+         true},
+        // no bars in the top's second layer: the distance is wrong, the design is not
+        {"laagafstand groot", [](ruzer1::BetonGeg& g) { g.boven.laagAfstand = 450; },
+         "[160] De laagafstand aan de bovenzijde van doorsnede 1 (450 mm) is groter dan de grootste laagafstand "
+         "(427.50 mm)",
+         true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0, 1, false, 0.6, g.breedte);
+        LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+        c.Type = 3;
+        KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+        ruzer1::BetonGeg b = ruzer1test::TestBetonGeg();
+        b.dwkBreedte = 1000.0 * g.breedte;
+        b.rekenType = 1;
+        b.beugelAfstanden = "300;250;200;150;125;100;75;50";
+        for (int z : {0, 1}) {
+            b.Zijde(z).wapening = "2x20";
+            b.Zijde(z).zijDekking = 35;
+            b.Zijde(z).minTussenruimte = 50;
+        }
+        g.zet(b);
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(b)};
+        ruzer1::BetonResultaten_Wis();
+        ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+        const std::string t = Hoofdstuk(Met({kBetonHoofdwapening}));
+        std::ostringstream uit;
+        ruzer1::SchrijfBetonUitvoer(uit, g_Model);
+        const std::string batch = uit.str();
+        EXPECT_NE(t.find(g.voldoet ? "Oordeel Balk 1: voldoet\r\n" : "Oordeel Balk 1: voldoet niet"), std::string::npos)
+            << t;
+        EXPECT_NE(batch.find(g.voldoet ? "verdict 1 passes" : "verdict 1 fails"), std::string::npos) << batch;
+        if (*g.verwacht == '\0') {
+            for (int n = 150; n <= 162; ++n)
+                EXPECT_EQ(t.find("[" + std::to_string(n) + "]"), std::string::npos) << n << "\n" << t;
+        } else {
+            EXPECT_NE(t.find(g.verwacht), std::string::npos) << g.verwacht << "\n" << t;
+            // the batch output's reason line: beam, number, the beam's table, no place, what it means, the text
+            const std::string nummer = std::string(g.verwacht).substr(1, 3);
+            const std::string reden =
+                "reason 1 " + nummer + " 0 - - " + (g.voldoet ? "remark " : "fails ") + g.verwacht;
+            EXPECT_NE(batch.find(reden), std::string::npos) << reden << "\n" << batch;
+        }
+        ruzer1::BetonResultaten_Wis();
+        g_Model.VrijAlles();
+    }
+}
+
 // A floor (and a wide-slab floor) gets no stirrups: its shear tables leave the stirrup columns out and show the
 // bent-up bars, or with the section's slab shear-reinforcement switch the shear reinforcement "A sw" / "v sw".
 // Hand values of the hand case as a floor strip (300 x 600, d = 552 mm, z = 0.9 d, two spans of 7 m, 40 kN/m,
@@ -1047,4 +1185,45 @@ TEST_F(KpRapportBetonTest, DeKoppenVanEenVloer)
             g_Model.VrijAlles();
         }
     }
+}
+
+// Two beams of 4 m in one line joined rigidly over the middle support (q = 30 kN/m, 60 kNm at the joint): in the
+// course of the main reinforcement the bars that reach the joint run on past the beam end into the other beam,
+// marked ">" with the length beyond the end at least and a line under the table; the outer ends are simple
+// supports and show no ">". By hand the bottom bars (good bond) run on by l_b,min = max(0.3 x 714.8, 10 x 20,
+// 100) = 214 mm, the top bars (poor bond) by at least 306 mm (f_bd 3.0413 / 2.1289, l_b,rqd = 5 x 434.78 / f_bd).
+TEST_F(KpRapportBetonTest, StavenDieDoorlopenInDeAansluitendeBalk)
+{
+    ruzer1test::BouwBetonLijn(g_Model, 2, 4.0, 30.0);
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    const std::string t = Hoofdstuk(Met({kBetonVerloop}));
+    EXPECT_NE(t.find("> loopt voorbij het balkeinde door in het aansluitende element"), std::string::npos) << t;
+    std::istringstream in(t);
+    std::string regel;
+    int balk = 0;
+    int doorBoven[2] = {0, 0}, doorOnder[2] = {0, 0};
+    while (std::getline(in, regel)) {
+        if (regel.find("Balk 1") != std::string::npos) balk = 0;
+        if (regel.find("Balk 2") != std::string::npos) balk = 1;
+        const bool boven = regel.find(" Boven ") != std::string::npos, onder = regel.find(" Onder ") != std::string::npos;
+        if (!boven && !onder) continue;
+        std::istringstream woorden(regel);
+        std::vector<std::string> w{std::istream_iterator<std::string>(woorden), std::istream_iterator<std::string>()};
+        ASSERT_GE(w.size(), 2u) << regel;
+        // the joint is the end of beam 1 and the start of beam 2; the other end never runs on
+        const std::string& joint = w[w.size() - (balk == 0 ? 1 : 2)];
+        const std::string& buiten = w[w.size() - (balk == 0 ? 2 : 1)];
+        EXPECT_EQ(buiten.find('>'), std::string::npos) << regel;
+        if (joint.back() != '>') continue;
+        const double lengte = std::stod(joint);
+        if (boven) {
+            ++doorBoven[balk];
+            EXPECT_GE(lengte, 306.0) << regel;
+        } else {
+            ++doorOnder[balk];
+            EXPECT_NEAR(lengte, 214.0, 0.5) << regel;
+        }
+    }
+    for (int b = 0; b < 2; ++b)
+        EXPECT_TRUE(doorBoven[b] > 0 && doorOnder[b] > 0) << b << "\n" << t;
 }

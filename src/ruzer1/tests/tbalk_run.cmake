@@ -18,18 +18,30 @@
 #     top, flange in tension over the support: b_t the mean width of the tension zone of the uncracked T with
 #     b_eff = 1020: centroid 176.74 below the top, tension zone 300 x 176.74 + 720 x 150 -> b_t = 911.05,
 #     A_s,min = 620.23 mm2 (2Ø20 = 628 laid; M_Rd 117.1 kNm above M_cr = f_ctm I / 176.74 = 86.0 kNm).
+#   Shear between web and flange (EN 1992-1-1 6.2.4), the top flange in compression in the spans: each span's
+#   sagging region runs from 0 to 4.5 m (zero moment) with its largest moment at 2.25 m; each half of 2.25 m
+#   gives dx = 1125 mm; the overhang's force grows most in the half next to zero moment:
+#   M(1.125) = 0.75 x M_span. q = 60: M = 113.906 kNm, alpha 1720 x f_cd (d - beta x) = M -> x = 9.126 mm, the
+#     force over the overhang of 710 of 1720: F = alpha 1720 x f_cd x 710/1720 = 104.906 kN (at M_span 140.276,
+#     the other half grows by 35.37 only); v_Ed = 104906 / (150 x 1125) = 0.62167 N/mm2 above
+#     0.4 f_ctd = 0.4 x 0.7 x 2.8965 / 1.5 = 0.54067; the strut with cot theta_f = 2: nu f_cd 2/5 = 0.528 x 20 x 0.4
+#     = 4.224 holds; A_sf/s_f = v_Ed h_f / (f_yd cot theta_f) = 0.62167 x 150 / (434.78 x 2) = 107.24 mm2/m
+#     (remark 153 in the shear tables' rows of the end zones).
+#   q = 10: M = 18.984 kNm, x = 1.510 mm, F = 17.362 kN, v_Ed = 0.10288 <= 0.54067: no transverse bars.
 file(MAKE_DIRECTORY ${UIT})
 set(ENV{KPLMT_HOME} ${UIT}/home)
-# project; expected items "face As"; zone 1 "v_Ed v_Rd,c"; a row of the report
+# project; expected items "face As"; zone 1 "v_Ed v_Rd,c"; a row of the report; the four halves of the flange in
+# compression "v_Ed A_sf/s_f status"
 set(gevallen
-  "${PROJECT}|bottom 781.59,top -,bottom 781.59|0.99425 0.54999|S1\\+0     S2-1500  S1\\+2250  -151.88  452 Ond   782 "
-  "${PROJECT_LICHT}|bottom 204.24,top 620.23,bottom 204.24|-|S2\\+0       45.00  452 Bov   620\\* ")
+  "${PROJECT}|bottom 781.59,top -,bottom 781.59|0.99425 0.54999|S1\\+0     S2-1500  S1\\+2250  -151.88  452 Ond   782 |0.62167 107.24 2"
+  "${PROJECT_LICHT}|bottom 204.24,top 620.23,bottom 204.24|-|S2\\+0       45.00  452 Bov   620\\* |0.10288 0 1")
 foreach(geval ${gevallen})
   string(REPLACE "|" ";" v "${geval}")
   list(GET v 0 project)
   list(GET v 1 items)
   list(GET v 2 zone)
   list(GET v 3 rij)
+  list(GET v 4 flens)
   get_filename_component(naam ${project} NAME_WE)
   execute_process(COMMAND ${PROG} --text=${UIT}/${naam}.results.txt --concrete=-
                           --concrete-report=${UIT}/${naam}.rapport.txt ${project}
@@ -89,7 +101,40 @@ foreach(geval ${gevallen})
       endif()
     endforeach()
   endif()
+  string(REGEX MATCHALL "\nflangeshear [^\n]*" regels "${uit}")
+  list(LENGTH regels n)
+  if(NOT n EQUAL 4)
+    message(FATAL_ERROR "${naam}: ${n} halves of the flange's shear, 4 expected:\n${uit}")
+  endif()
+  string(REPLACE " " ";" e "${flens}")
+  foreach(r ${regels})
+    string(STRIP "${r}" r)
+    string(REPLACE " " ";" w "${r}")
+    foreach(k 0 1)
+      math(EXPR kolom "${k} * 4 + 7")
+      list(GET w ${kolom} a)
+      list(GET e ${k} b)
+      execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.0005 * b + 1e-9) }"
+                      RESULT_VARIABLE ok)
+      if(NOT ok EQUAL 0)
+        message(FATAL_ERROR "${naam} flange shear column ${kolom}: ${a}, the hand design gives ${b}\n${uit}")
+      endif()
+    endforeach()
+    list(GET w 12 st)
+    list(GET e 2 b)
+    if(NOT st STREQUAL b)
+      message(FATAL_ERROR "${naam} flange shear status ${st}, expected ${b}\n${uit}")
+    endif()
+  endforeach()
   file(READ ${UIT}/${naam}.rapport.txt rapport)
+  # transverse bars in the flange: remark 153 in the rows of the end zones and its text with the area
+  if(flens MATCHES " 2$" AND (NOT rapport MATCHES "  1 S1\\+0     S2-1500  Ø8-300            4500    305   134.8       153\n"
+                             OR NOT rapport MATCHES "vraagt dwarswapening van 107 mm2/m"))
+    message(FATAL_ERROR "${naam}: the report lacks the flange's transverse bars:\n${rapport}")
+  endif()
+  if(flens MATCHES " 1$" AND rapport MATCHES "\\[153\\]")
+    message(FATAL_ERROR "${naam}: the report asks transverse bars of a flange that needs none:\n${rapport}")
+  endif()
   if(NOT rapport MATCHES "${rij}" OR NOT rapport MATCHES "   1 T 2300\\*500 ")
     message(FATAL_ERROR "${naam}: the report lacks the row '${rij}':\n${rapport}")
   endif()

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <filesystem>
 #include "kplib_msgbox.h"
+#include "VrResMessage.h"
 #include "ruzer1_vwapmodus.h"
 #include "tests/ruzer1_testmodel.h"
 #include "VwapPlaatje.h"
@@ -119,6 +120,12 @@ TEST_F(VwapDialoogTest, StavenTypenEnDeFoutenLijst) {
     EXPECT_EQ(dlg.Tabel().regels[1].wapening, "5x16 (2B)");
     EXPECT_EQ(dlg.Bereiken().r[0].Aantal, 5.0);
     EXPECT_EQ(dlg.Bereiken().r[0].PerBundel, 2.0);
+    std::string kop;
+    const auto tekst = VrLoadResMessage(lib_, "BET_VWAP_TEVEELBUN", &kop);
+    ASSERT_TRUE(tekst.has_value());
+    EXPECT_NE(tekst->find("Het maximum wordt aangehouden"), std::string::npos) << *tekst;
+    dlg.Tabs()->setCurrentIndex(0);
+    Bewaar(&dlg, "vwap_bundels_teruggebracht");
     ASSERT_TRUE(dlg.ZetCel(1, 2, "2x16"));
     // a second layer on a side of one layer
     EXPECT_FALSE(dlg.ZetCel(1, 1, "2"));
