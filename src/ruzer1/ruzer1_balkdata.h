@@ -275,6 +275,9 @@ struct BetonBalkData {
     // Reasons of the beam's design that belong to no item or zone (stirrup data of a stretch, floor meshes, ...).
     std::vector<BetonReden> redenen;
     std::vector<BreedplaatZone> breedplaatZones;  // only for a wide-slab floor (element kind 4), in x order
+    // The beam's start (end) carries a moment in the ultimate envelope: it is held rigidly by what adjoins it (a
+    // further beam, a clamped support), and bars needed at that end run on into it.
+    bool doorgaandBegin = false, doorgaandEind = false;
 };
 
 // The wide-slab zone whose [van, tot] holds x (a wide-slab floor beam only); false and a zeroed zone otherwise.

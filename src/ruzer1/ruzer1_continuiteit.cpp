@@ -7,6 +7,7 @@
 
 #include "kpbet_materialen.h"
 #include "ruzer1_balkdata.h"
+#include "ruzer1_staafgroepen.h"
 
 namespace ruzer1 {
 
@@ -229,14 +230,15 @@ LangsWapItem GroepNaarStaaf(const BetonBalkData& d, const GroepBereik& b, int zi
     g.eind = b.EindVerankerd();
     g.verankeringStart = b.verankeringStart;
     g.verankeringEind = b.verankeringEind;
-    // A bar ends in the concrete: where its straight anchorage would run past an end of the beam, the bar stops
-    // at that end and the part that does not fit is made up by a hook (the report marks it "*").
+    // Where the straight anchorage runs past an end of the beam the bars stop at that end: at an end held rigidly
+    // they run on into the member that adjoins it by the part that does not fit; elsewhere that part is made up by
+    // a hook (the report marks it "*").
     if (g.start < 0.0) {
-        g.haakStart = -g.start;
+        (d.doorgaandBegin ? g.uitsteekStart : g.haakStart) = -g.start;
         g.start = 0.0;
     }
     if (d.lengte > 0.0 && g.eind > d.lengte) {
-        g.haakEind = g.eind - d.lengte;
+        (d.doorgaandEind ? g.uitsteekEind : g.haakEind) = g.eind - d.lengte;
         g.eind = d.lengte;
     }
     return g;
@@ -267,6 +269,11 @@ void BouwStavenLijst(BetonBalkData& d) {
                 b.aantal = w.aantal;
                 b.start = it.xBegin;
                 b.eind = it.xEind;
+                // bars that count at the item's governing point are anchored past it: where that point lies
+                // closer to an end of the item than their minimum anchorage length, they run on beyond that end
+                const double lb = GroepVerankeringOp(d, WapItemDoorsnedePositie(it), l, w.diameter, 1.0, 0.001);
+                if (it.xMaatgevend - it.xBegin < lb) b.verankeringStart = lb;
+                if (it.xEind - it.xMaatgevend < lb) b.verankeringEind = lb;
                 nieuw.push_back(GroepNaarStaaf(d, b, zijde));
             }
         }
@@ -294,6 +301,15 @@ void BouwStavenLijst(BetonBalkData& d) {
         for (std::size_t i = eerste; i < lijst.size(); ++i) lijst[i].index = static_cast<int16_t>(std::min<std::size_t>(i, 32767));
         WapVerbindStaven(d, lijst, zijde, eerste);
         for (std::size_t i = eerste; i < lijst.size(); ++i) lijst[i].index = static_cast<int16_t>(std::min<std::size_t>(i, 32767));
+        // the other bars that reach an end held rigidly (the bars of the face in compression, the bars that hold
+        // the stirrups) run on into the adjoining member by their minimum anchorage length
+        for (std::size_t i = eerste; i < lijst.size(); ++i) {
+            LangsWapItem& g = lijst[i];
+            if (d.doorgaandBegin && g.start < 0.5 && g.uitsteekStart <= 0.0 && g.haakStart <= 0.0)
+                g.uitsteekStart = GroepVerankeringOp(d, 1.0, g.laag, g.diameter, 1.0, 0.001);
+            if (d.doorgaandEind && g.eind > d.lengte - 0.5 && g.uitsteekEind <= 0.0 && g.haakEind <= 0.0)
+                g.uitsteekEind = GroepVerankeringOp(d, d.lengte - 1.0, g.laag, g.diameter, 1.0, 0.001);
+        }
     }
 }
 

@@ -17,6 +17,9 @@ struct LangsWapItem {
     double diameter = 0;
     double start = 0, eind = 0;              // the bars' physical ends (anchorage included)
     double haakStart = 0, haakEind = 0;      // hook lengths
+    // the length by which the bars run on past a beam end into the member that adjoins it there (a beam end
+    // held rigidly, BetonBalkData::doorgaandBegin/Eind)
+    double uitsteekStart = 0, uitsteekEind = 0;
     double oppervlak = 0;                    // mm2
     double veldStart = 0, veldEind = 0;      // the stretch of the beam the group serves
     double aantal = 0;                       // number of bars

@@ -756,6 +756,7 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
         VerloopEgalBalk(&m, d);
         BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
     }
+    BepaalDoorgaandeEinden(ctx, r, d);
     BouwStavenLijst(d);
     // the ends of the items moved by the shift of the moment line
     for (WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items) {

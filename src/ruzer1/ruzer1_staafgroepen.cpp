@@ -79,7 +79,12 @@ double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<G
 
 double GroepVerankering(const BetonBalkData& d, const WapItem& it, int laag, double diameter, double aanwezig,
                         double nodig, int* aanhechting) {
-    const WalgStrook* s = ZoekWapBereikNode(d, WapItemDoorsnedePositie(it));
+    return GroepVerankeringOp(d, WapItemDoorsnedePositie(it), laag, diameter, aanwezig, nodig, aanhechting);
+}
+
+double GroepVerankeringOp(const BetonBalkData& d, double x, int laag, double diameter, double aanwezig, double nodig,
+                          int* aanhechting) {
+    const WalgStrook* s = ZoekWapBereikNode(d, x);
     if (s == nullptr || !s->doorsnede || !s->isBeton) return 0.0;
     const KpbetDoorsnede* ds = s->doorsnede.get();
     const BetonGeg& g = s->betonGeg;
@@ -109,6 +114,19 @@ double FaceMoment(kprek::RekContext& ctx, const WapResultaten& r, int zijde, dou
         gevonden = true;
     }
     return best;
+}
+
+void BepaalDoorgaandeEinden(kprek::RekContext& ctx, const WapResultaten& r, BetonBalkData& d) {
+    d.doorgaandBegin = d.doorgaandEind = false;
+    if (!r.momenten.gelezen || !(d.lengte > 0.0)) return;
+    // the largest moment along the beam: the items' governing moments
+    double grootste = 0;
+    for (const WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items)
+        if (std::isfinite(it.mMaatgevend)) grootste = std::max(grootste, std::fabs(it.mMaatgevend));
+    const double grens = std::max(1.0e4, 0.005 * grootste);
+    auto eind = [&](double x) { return std::max(FaceMoment(ctx, r, 0, x), FaceMoment(ctx, r, 1, x)) > grens; };
+    d.doorgaandBegin = eind(0.0);
+    d.doorgaandEind = eind(d.lengte);
 }
 
 namespace {

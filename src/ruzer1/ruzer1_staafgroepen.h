@@ -39,6 +39,13 @@ double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<G
 // required share (sigma_sd = f_yd required / provided), and its bond condition (0 good, 1 poor).
 double GroepVerankering(const BetonBalkData& d, const WapItem& it, int laag, double diameter, double aanwezig,
                         double nodig, int* aanhechting = nullptr);
+// The same in the stretch at position x [mm].
+double GroepVerankeringOp(const BetonBalkData& d, double x, int laag, double diameter, double aanwezig, double nodig,
+                          int* aanhechting = nullptr);
+
+// Whether each end of the beam carries a moment on either face in the envelope `r` (more than 0.5 % of the
+// largest governing moment of the items and more than 0.01 kNm): such an end is held rigidly by what adjoins it.
+void BepaalDoorgaandeEinden(kprek::RekContext& ctx, const WapResultaten& r, BetonBalkData& d);
 
 // The moment line of the face on the envelope: the larger of the sets' values times +1 (top) or -1 (bottom).
 double FaceMoment(kprek::RekContext& ctx, const WapResultaten& r, int zijde, double x);

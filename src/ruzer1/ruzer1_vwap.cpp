@@ -208,6 +208,9 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
         r.Mm2 = g.aantal * Cirkel(g.diameter);
         r.Begin = g.start;
         r.Eind = g.eind;
+        // bars that run on past a beam end into the adjoining member
+        r.VerlengingBegin = g.uitsteekStart;
+        r.VerlengingEind = g.uitsteekEind;
         r.NodigBegin = std::max(g.veldStart, g.start);
         r.NodigEind = std::min(g.veldEind, g.eind);
         if (r.NodigEind < r.NodigBegin) r.NodigBegin = r.NodigEind = 0.5 * (g.start + g.eind);
@@ -238,7 +241,10 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
             if (j == i || !b.IsBasis || !(b.Aantal > 0) || b.Laag != a.Laag || b.ZoneNummer != a.ZoneNummer) continue;
             if (std::fabs(b.Diameter - a.Diameter) > 0.1 || std::fabs(b.Aantal - a.Aantal) > kEps) continue;
             if (b.NodigBegin < a.NodigEind - 2.0 || b.NodigBegin > a.Eind + 300.0) continue;
-            a.Eind = std::max(a.Eind, b.Eind);
+            if (b.Eind > a.Eind) {
+                a.Eind = b.Eind;
+                a.VerlengingEind = b.VerlengingEind;
+            }
             if (b.NodigEind > a.NodigEind) {
                 a.NodigEind = b.NodigEind;
                 a.BenodigdeVerankeringEind = b.BenodigdeVerankeringEind;
@@ -247,6 +253,29 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
             a.Verankeringslengte = std::max(a.Verankeringslengte, b.Verankeringslengte);
             b.Aantal = 0;
             j = static_cast<std::size_t>(-1);  // the longer range may now reach another one
+        }
+    }
+    // the same bars of a layer that meet end to end at one level (a group joined to the group of the next item,
+    // the bars on the other face followed by the bars that hold the stirrups) are one run of bars: one range
+    for (std::size_t i = 0; i < nieuw.size(); ++i) {
+        VwapBereik& a = nieuw[i];
+        if (!(a.Aantal > 0)) continue;
+        for (std::size_t j = 0; j < nieuw.size(); ++j) {
+            VwapBereik& b = nieuw[j];
+            if (j == i || !(b.Aantal > 0) || b.Laag != a.Laag || b.ZoneNummer != a.ZoneNummer) continue;
+            if (std::fabs(b.Diameter - a.Diameter) > 0.1 || std::fabs(b.Aantal - a.Aantal) > kEps) continue;
+            if (std::fabs(b.Begin - a.Eind) > 1.0 || a.VerlengingEind > 0.0 || b.VerlengingBegin > 0.0) continue;
+            if (std::fabs(b.HoogteBegin - a.HoogteEind) > 1.0 || !(b.Eind > a.Eind)) continue;
+            a.Eind = b.Eind;
+            a.VerlengingEind = b.VerlengingEind;
+            a.NodigEind = std::max(a.NodigEind, b.NodigEind);
+            a.BenodigdeVerankeringEind = b.BenodigdeVerankeringEind;
+            a.HoogteEind = b.HoogteEind;
+            a.Verankeringslengte = std::max(a.Verankeringslengte, b.Verankeringslengte);
+            a.IsBasis = static_cast<int16_t>(a.IsBasis != 0 || b.IsBasis != 0 ? 1 : 0);
+            a.BundelSoort = std::max(a.BundelSoort, b.BundelSoort);
+            b.Aantal = 0;
+            j = static_cast<std::size_t>(-1);  // the longer range may now meet another one
         }
     }
     for (const VwapBereik& r : nieuw) {

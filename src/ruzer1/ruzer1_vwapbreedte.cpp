@@ -131,7 +131,7 @@ bool VwapBreedteBereikenKoppelen(const BetonBalkData& d, VwapBereikTabel& t) {
             VwapBereik& b = t.r[static_cast<std::size_t>(j)];
             if (a.BreedteAfhankelijk != 2 || !(a.Aantal > 0) || a.VerbindingEind != 0) break;
             if (b.Zijde != a.Zijde || b.BreedteAfhankelijk != 2 || !(b.Aantal > 0) || b.VerbindingBegin != 0 ||
-                b.Laag != a.Laag || std::fabs(b.Diameter - a.Diameter) > 0.1 ||
+                b.Laag != a.Laag || b.ZoneNummer != a.ZoneNummer || std::fabs(b.Diameter - a.Diameter) > 0.1 ||
                 std::fabs(b.NodigBegin - a.NodigEind) > 10.0)
                 continue;
             const double wa = VwapBreedteInMidden(d, a), wb = VwapBreedteInMidden(d, b);

@@ -34,8 +34,8 @@ bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool
 // border.
 void VwapBereikenAanSectieGrens(const BetonBalkData& d, VwapBereikTabel& t);
 
-// Joins ranges whose bars follow the width and that continue each other (same side, diameter within 0.1, the
-// second needed from within 10 mm of the end of the first) at the same spacing of their bars (the widths in the
+// Joins ranges whose bars follow the width and that continue each other (same side, layer and wide-slab zone,
+// diameter within 0.1, the second needed from within 10 mm of the end of the first) at the same spacing of their bars (the widths in the
 // middle of their needed stretches over their numbers of bars within 1 mm): the first ends and the second starts
 // at its needed end and start, and the wider of the two hands on its extra bars, its anchorage beyond the joint
 // becoming its continuation with the overlap factor 1 - (narrower width / wider width). True when any were joined.

@@ -10,7 +10,13 @@
 # Renewed once: fill bars after a group without a lap partner start where that group's range ends (the bottom
 # bars of 21 beams longer, their mass with them; verdicts, areas and stirrups unchanged).
 set(_staal_verwacht "740dea39e8290a8d6b19496f32b6110353351d7d4575d281a86aa7dc38b0f41e")
-set(_beton_verwacht "b169b3979180c3c005dcc429ffd6afc5ab1b0703ae442437d6e054f5c995dd35")
+# Renewed again: bars needed at a beam end that carries a moment run on into the adjoining beam, the same bars that
+# meet end to end are one range, and bars counted at an item's governing point are anchored past it: the check of
+# the bars laid no longer finds "Md > Mu 0.00" or too little compression steel 2 mm inside a beam end or at such a
+# meeting point (271 beams failed, all 296 pass; 419 remarks 141 gone). Items, groups, zones and areas unchanged;
+# the ranges (1358 -> 1267 lines), the checks' provided areas and resisting moments, 291 bar lines and the
+# mass of the ranges (3755 -> 5789 kg: the runs into the adjoining beams) changed.
+set(_beton_verwacht "29ac795d6ddda976898fc90aa181e52786c37ff1754312b65a3040d468e9dcf4")
 file(REMOVE_RECURSE ${UIT})
 file(MAKE_DIRECTORY ${UIT})
 foreach(_soort steel concrete)

@@ -48,14 +48,9 @@ inline ruzer1::BetonGeg TestBetonGeg(double hoogte = 600) {
     return g;
 }
 
-// A model of `aantalBalken` parallel beams (2 m apart) of `velden` spans of `veldLengte` m each, loaded by q
-// (kN/m, downward) in one load case, with `combinaties` ultimate combinations of factors 1.0 .. (the first 1.0).
-// With `veldGevallen` every span also gets a load case of its own (q on that span alone) and combination c
-// adds the spans whose bit is set in c (patterned live load). `hoogte` and `breedte` are the section's (m).
-inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double veldLengte, double q,
-                            int combinaties = 1, bool veldGevallen = false, double hoogte = 0.6,
-                            double breedte = 0.3) {
-    kprekdrvtest::Rooster r(m);
+// The test material (C30/37), the rectangle `hoogte` x `breedte` (m) as the first section with the test record,
+// the concrete settings and the calculation type of a concrete model set up by `r`.
+inline void ZetTestBetonDoorsnede(KpModel& m, kprekdrvtest::Rooster& r, double hoogte, double breedte) {
     Materiaal& mat = *m.g_pMaterialen->At<Materiaal>(0);
     KpZetTekst(mat.Description, "C30/37");
     mat.MaterialType = 2;
@@ -79,6 +74,17 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
     m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(geg)};
     BetonInstellingen_Default(m.proj.betonAlgGeg);
     m.g_AlgGeg.CalculationType = 1;
+}
+
+// A model of `aantalBalken` parallel beams (2 m apart) of `velden` spans of `veldLengte` m each, loaded by q
+// (kN/m, downward) in one load case, with `combinaties` ultimate combinations of factors 1.0 .. (the first 1.0).
+// With `veldGevallen` every span also gets a load case of its own (q on that span alone) and combination c
+// adds the spans whose bit is set in c (patterned live load). `hoogte` and `breedte` are the section's (m).
+inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double veldLengte, double q,
+                            int combinaties = 1, bool veldGevallen = false, double hoogte = 0.6,
+                            double breedte = 0.3) {
+    kprekdrvtest::Rooster r(m);
+    ZetTestBetonDoorsnede(m, r, hoogte, breedte);
     // the first support of a beam is a fork: it holds the rotation about the beam's axis too (a beam on pinned
     // supports alone could turn about its axis)
     SteunpuntType vork{};
@@ -120,6 +126,39 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
             t.IntensityType = 1;
         }
     }
+    m.g_AlgGeg.Status[1] = 0;
+}
+
+// A line of `stukken` beams of `stukLengte` m joined end to end (each end connection "NDM", so the joints carry
+// moment), on a support at each joint and at both ends of the line, loaded by q (kN/m, downward) in one load case
+// with one ultimate combination of factor 1.0.
+inline void BouwBetonLijn(KpModel& m, int stukken, double stukLengte, double q) {
+    kprekdrvtest::Rooster r(m);
+    ZetTestBetonDoorsnede(m, r, 0.6, 0.3);
+    SteunpuntType vork{};
+    vork.Ztranslation.Type = 1;
+    vork.Xrotation.Type = 1;
+    const int vorkType = SteunpuntType_ZoekOfVoegToe(m, vork) + 1;
+    const int g = r.Geval("q");
+    // grid lines "A", "B", ... across the line at the joints and its ends, line "1" along it
+    auto lijn = [&](const std::string& naam, double x1, double y1, double x2, double y2) {
+        Stramien st{};
+        KpZetTekst(st.Description, naam);
+        st.Xstart = x1, st.Ystart = y1, st.Xend = x2, st.Yend = y2;
+        KpTabelVoegToe(KpModel_Stramienen(m), &st);
+    };
+    for (int i = 0; i <= stukken; ++i) lijn(std::string(1, static_cast<char>('A' + i)), i * stukLengte, -1, i * stukLengte, 1);
+    lijn("1", -1, 0, stukken * stukLengte + 1, 0);
+    for (int i = 0; i < stukken; ++i) {
+        const int b = r.Balk(i * stukLengte, 0.0, (i + 1) * stukLengte, 0.0);
+        KpZetTekst(GetBalk(m, b)->rec.PositionStart, std::string(1, static_cast<char>('A' + i)) + " 1");
+        KpZetTekst(GetBalk(m, b)->rec.PositionEnd, std::string(1, static_cast<char>('B' + i)) + " 1");
+        if (i == 0) r.Steunpunt(b, 0.0, vorkType);
+        r.Steunpunt(b, stukLengte, i == 0 ? vorkType : 1);
+        r.Last(b, g, 1, -q, 0.0, stukLengte);
+    }
+    const int k = r.Combinatie({{g, 1.0}});
+    m.g_pCombinaties->At<LoadCombination>(k)->Sets[0].IntensityType = 1;
     m.g_AlgGeg.Status[1] = 0;
 }
 

@@ -517,3 +517,117 @@ TEST_F(VwapHandGeval, DekkingVanDeDiksteStaaf) {
         if (!g.regel.empty()) { EXPECT_EQ(c.resultaat, -5); }
     }
 }
+
+// The same bars of a layer that meet end to end at one level are one run of bars (one range), whichever of them
+// is a basic bar; other bars, bars at another level and bars with a gap between them stay apart. The
+// length by which bars run on past a beam end is the range's extension there.
+TEST(VwapIndeling, StavenDieOpElkaarAansluitenZijnEenBereik) {
+    struct Geval {
+        const char* naam;
+        double aantal2, niveau2, begin2;  // the second group's count, level and start
+        int bereiken;
+    };
+    const Geval gevallen[] = {
+        {"the same bars", 2, -48, 272.9, 1},
+        {"another count", 3, -48, 272.9, 2},
+        {"another level", 2, -120, 272.9, 2},
+        {"a gap of 50 mm between them", 2, -48, 322.9, 2},
+    };
+    for (const Geval& g : gevallen) {
+        BetonBalkData d;
+        auto groep = [](double van, double tot, double n, double niveau, int vulling) {
+            LangsWapItem s;
+            s.laag = 1, s.zijde = 1, s.aantal = n, s.diameter = 20, s.vulling = static_cast<int16_t>(vulling);
+            s.start = s.veldStart = van, s.eind = s.veldEind = tot;
+            s.niveau = s.niveauStart = s.niveauEind = niveau;
+            return s;
+        };
+        LangsWapItem a = groep(0, 272.9, 2, -48, 0), b = groep(g.begin2, 1000, g.aantal2, g.niveau2, 1);
+        a.uitsteekStart = 214.4;
+        b.uitsteekEind = 306.3;
+        d.resultaat[0].staven = {a, b};
+        VwapBereikTabel t;
+        ASSERT_EQ(VwapIndelenUitItems(d, t), g.bereiken) << g.naam;
+        const auto eerste = std::min_element(t.r.begin(), t.r.end(),
+                                             [](const VwapBereik& p, const VwapBereik& q) { return p.Begin < q.Begin; });
+        EXPECT_EQ(eerste->VerlengingBegin, 214.4) << g.naam;
+        if (g.bereiken == 1) {
+            EXPECT_EQ(eerste->Eind, 1000.0);
+            EXPECT_EQ(eerste->VerlengingEind, 306.3);
+            EXPECT_EQ(eerste->IsBasis, 1);
+            // counted at 2 mm inside both beam ends and at the meeting point
+            double van = 0, tot = 0;
+            VwapEffectiefBereik(*eerste, van, tot);
+            EXPECT_LT(van, 2.0);
+            EXPECT_GT(tot, 998.0);
+        }
+    }
+}
+
+// Two beams of 4 m in one line, joined rigidly over the middle support, q = 30 kN/m: the joint carries
+// q L^2 / 8 = 30 x 16 / 8 = 60 kNm (a continuous beam of two equal spans); the outer ends carry none.
+// By hand (C30/37, B500B, d = 552): 2x20 on top carry 144.4 kNm without the bottom bars (see the top of the
+// file). The bars needed at the joint run on into the other beam: the top bars by their anchorage for the force
+// there (at least l_b,min), the bottom bars by l_b,min. f_ctm = 0.3 x 30^(2/3) = 2.8965, f_ctd = 0.7 x 2.8965 /
+// 1.5 = 1.3517, f_bd = 2.25 x 1.3517 = 3.0413 (good bond, bottom) and 0.7 x 3.0413 = 2.1289 (poor bond, top);
+// l_b,rqd = 20 / 4 x 434.78 / f_bd = 714.8 / 1021.1; l_b,min = max(0.3 l_b,rqd, 10 x 20, 100) = 214.4 / 306.3.
+TEST(VwapIndeling, StavenLopenDoorInDeAansluitendeBalk) {
+    ruzer1test::BouwBetonLijn(g_Model, 2, 4.0, 30.0);
+    kprek::RekenModel* rm =
+        kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    ASSERT_NE(rm, nullptr);
+    HRV_check_normen_rekenen(g_Model, rm);
+    for (int balk = 0; balk < 2; ++balk) {
+        BetonBalkData* d = GetBalkBetonResultaat(g_Model, balk);
+        const VwapBalkResultaat* v = VwapResultaat(g_Model, balk);
+        ASSERT_TRUE(d != nullptr && v != nullptr) << balk;
+        // the joint is the end of beam 0 and the start of beam 1; the outer ends are simple supports
+        EXPECT_EQ(d->doorgaandEind, balk == 0);
+        EXPECT_EQ(d->doorgaandBegin, balk == 1);
+        const double joint = balk == 0 ? d->lengte : 0.0;
+        // every item passes the check of the bars laid; the one at the joint with the top bars counted there
+        bool gezien = false;
+        for (std::size_t i = 0; i < v->controles.size(); ++i) {
+            const VwapControle& c = v->controles[i];
+            EXPECT_TRUE(c.ok) << balk << " " << i << " " << (c.fouten.empty() ? "" : c.fouten[0]);
+            const WapItem& it = d->resultaat[0].items[i];
+            if (it.Zijde() != 1 || std::fabs(it.xMaatgevend - joint) > 1.0) continue;
+            gezien = true;
+            EXPECT_NEAR(std::fabs(c.Md) / 1e6, 60.0, 0.1);
+            EXPECT_GT(std::fabs(c.Mu) / 1e6, 144.0);
+        }
+        EXPECT_TRUE(gezien) << balk;
+        // the ranges that reach the joint run on past it; none runs on past a simple end
+        bool boven = false, onder = false;
+        for (const VwapBereik& r : v->bereiken.r) {
+            const bool aanJoint = balk == 0 ? r.Eind > joint - 0.5 : r.Begin < 0.5;
+            const double verlenging = balk == 0 ? r.VerlengingEind : r.VerlengingBegin;
+            EXPECT_EQ(balk == 0 ? r.VerlengingBegin : r.VerlengingEind, 0.0);
+            if (!aanJoint) continue;
+            if (r.Zijde == 1) {
+                boven = true;
+                EXPECT_GE(verlenging, 306.3) << "top";
+                EXPECT_LE(verlenging, 1021.2) << "top";
+            } else {
+                onder = true;
+                EXPECT_NEAR(verlenging, 214.4, 0.1) << "bottom";
+            }
+        }
+        EXPECT_TRUE(boven && onder) << balk;
+    }
+    // the top bars stopped at the joint (an engineer's range without the run-on): the check fails there, no top
+    // bar counts 2 mm inside the end and the 60 kNm are not carried
+    BetonBalkData* d = GetBalkBetonResultaat(g_Model, 0);
+    VwapBereikTabel t = VwapResultaat(g_Model, 0)->bereiken;
+    for (VwapBereik& r : t.r)
+        if (r.Zijde == 1) r.VerlengingEind = 0.0;
+    const WapItem* steun = nullptr;
+    for (const WapItem& it : d->resultaat[0].items)
+        if (it.Zijde() == 1 && std::fabs(it.xMaatgevend - d->lengte) < 1.0) steun = &it;
+    ASSERT_NE(steun, nullptr);
+    VwapControle c;
+    VwapControleerPositie(*d, t, *steun, c);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.Aa, 0.0);
+    EXPECT_LT(std::fabs(c.Mu), std::fabs(c.Md));
+}

@@ -269,3 +269,20 @@ TEST(VwapBreedte, IndelingUitHetOntwerpVolgtDeBreedte) {
         }
     }
 }
+
+// Two ranges at 200 mm on either side of the change of width at 3 m join, unless they lie in different zones of
+// a wide-slab floor.
+TEST(VwapBreedte, KoppelenNietOverEenBreedplaatZone) {
+    const BetonBalkData d = Strook({1000, 1200, 1000}, "12-200");
+    for (int zone : {1, 2}) {
+        VwapBereikTabel t = EenBereik();
+        t.r[0].BreedteAfhankelijk = 2, t.r[0].Aantal = 5, t.r[0].NodigEind = t.r[0].Eind = 3000;
+        t.r[0].ZoneNummer = 1;
+        t.r.push_back(t.r[0]);
+        VwapBereik& b = t.r[1];
+        b.Aantal = 6, b.NodigBegin = b.Begin = 3000, b.NodigEind = b.Eind = 6000, b.ZoneNummer = zone;
+        EXPECT_EQ(VwapBreedteBereikenKoppelen(d, t), zone == 1) << zone;
+        EXPECT_EQ(t.r[0].VerbindingEind, zone == 1 ? 2 : 0) << zone;
+        EXPECT_EQ(t.r[1].VerbindingBegin, zone == 1 ? 1 : 0) << zone;
+    }
+}
