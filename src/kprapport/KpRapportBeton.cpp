@@ -25,6 +25,7 @@
 #include "ruzer1_vwap.h"
 
 #include <algorithm>
+#include <sstream>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -98,6 +99,52 @@ void EindeTabel(tagTHDC* ctx)
     ctx->doc->kopRegelsOver = 0;
 }
 
+// The characters of a line (code points: "Ø" is one).
+int TekenAantal(const std::string& t)
+{
+    return static_cast<int>(std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A text within the page: broken at spaces into lines of at most the page's characters, the lines after the
+// first indented under the text after a remark number ("[143] ..."). A word longer than a line stays whole.
+void PrintAfgebroken(tagTHDC* ctx, const std::string& tekst)
+{
+    const int breedte = std::max(20, ctx->doc->inst.tekensPerRegel);
+    if (TekenAantal(tekst) <= breedte) {
+        kpg_PrintLine(ctx, tekst.c_str(), -1);
+        return;
+    }
+    const size_t haak = tekst.find("] ");
+    const int inspringen = tekst.rfind('[', 0) == 0 && haak < 8 ? static_cast<int>(haak) + 2 : 0;
+    std::string regel;
+    int lengte = 0;
+    bool leeg = true;  // no word on the line yet
+    std::istringstream woorden(tekst);
+    for (std::string w; woorden >> w;) {
+        const int n = TekenAantal(w);
+        if (!leeg && lengte + 1 + n > breedte) {
+            kpg_PrintLine(ctx, regel.c_str(), -1);
+            regel.assign(static_cast<size_t>(inspringen), ' ');
+            lengte = inspringen;
+            leeg = true;
+        }
+        if (!leeg)
+            regel += ' ', ++lengte;
+        regel += w;
+        lengte += n;
+        leeg = false;
+    }
+    kpg_PrintLine(ctx, regel.c_str(), -1);
+}
+
+// The column of the remarks of a table: where "Opm." stands in its head (line 1).
+int OpmerkingKolom(const KpModel& m, const char* tabel)
+{
+    const std::string kop = Regel(m, tabel, 1);
+    const size_t k = kop.find("Opm.");
+    return k == std::string::npos ? 0 : TekenAantal(kop.substr(0, k));
+}
+
 void Melding(tagTHDC* ctx, const std::string& titel, const std::string& tekst)
 {
     kpg_PrintSkipLine(ctx, 1);
@@ -105,7 +152,7 @@ void Melding(tagTHDC* ctx, const std::string& titel, const std::string& tekst)
     kpg_PrintLine(ctx, titel.c_str(), -1);
     kpg_Sel_font(ctx, 2);
     if (!tekst.empty())
-        kpg_PrintLine(ctx, tekst.c_str(), -1);
+        PrintAfgebroken(ctx, tekst);
     kpg_PrintUnderLine(ctx);
 }
 
@@ -185,7 +232,7 @@ void DrukOordeel(tagTHDC* ctx, const KpModel& m, int balk, const std::string& la
     kpg_PrintLine(ctx, Fmt(GetResTekst(nullptr, "BET_OORDEEL", 5).c_str(), label.c_str(), oordeel.c_str()).c_str(), -1);
     if (redenen)
         for (const ruzer1::BetonReden& r : u->uitslag.redenen)
-            kpg_PrintLine(ctx, ruzer1::BetonRedenTekst(r, Norm(m)).c_str(), -1);
+            PrintAfgebroken(ctx, ruzer1::BetonRedenTekst(r, Norm(m)));
 }
 
 // The text of the first of a list of reasons, empty without one.
@@ -231,7 +278,6 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
                                        })
                         : As <= 0.1)
                 continue;
-            Rij(ctx, kop, eerste);
             const std::string zijde = Regel(m, kHfd, s == 1 ? 6 : 5);
             const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(it.xBegin / 1000.0));
             const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(it.xEind / 1000.0));
@@ -241,11 +287,21 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
             const std::string opm =
                 Beton_MeldingNummers(meld, soortMelding, it.xBegin, it.xEind, it.xMaatgevend, s, 0);
             if (it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT) {
-                const std::string reden = Regel(m, kHfd, 11) + (opm.empty() ? "" : " " + opm);
+                // the reason and its remark numbers within the page: numbers that do not fit behind the reason
+                // go on the next line under the remark column
+                const std::string reden = Regel(m, kHfd, 11);
+                const std::string heel = reden + (opm.empty() ? "" : " " + opm);
+                const bool past = TekenAantal(Fmt(rijReden.c_str(), it.index + 1, van.c_str(), tot.c_str(), pos.c_str(),
+                                                  MEd, it.doorsnedeWaarde, zijde.c_str(), heel.c_str())) <=
+                                  ctx->doc->inst.tekensPerRegel;
+                Rij(ctx, kop, eerste, past || opm.empty() ? 1 : 2);
                 kpg_Printf(ctx, rijReden.c_str(), it.index + 1, van.c_str(), tot.c_str(), pos.c_str(), MEd,
-                           it.doorsnedeWaarde, zijde.c_str(), reden.c_str());
+                           it.doorsnedeWaarde, zijde.c_str(), (past ? heel : reden).c_str());
+                if (!past && !opm.empty())
+                    kpg_Printf(ctx, "%*s%s", OpmerkingKolom(m, kHfd), "", opm.c_str());
                 continue;
             }
+            Rij(ctx, kop, eerste);
             double Aa = 0;
             std::string staven;
             if (sit == 1) {
@@ -289,7 +345,7 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
         const std::string t = Regel(m, kHfd, 14);
         kpg_PrintLine(ctx, t.c_str(), -1);
         for (const std::string& s : balk)
-            kpg_PrintLine(ctx, s.c_str(), -1);
+            PrintAfgebroken(ctx, s);
     }
 }
 

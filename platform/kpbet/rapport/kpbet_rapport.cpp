@@ -36,6 +36,40 @@ std::string Tekst(const KpbetMelding& m) {
   return t;
 }
 
+int Tekens(const std::string& t) {
+  return static_cast<int>(std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A message within the page's characters a line: broken at spaces, the lines after the first under the text after
+// its number ("[143] ..."); a word longer than a line stays whole.
+std::vector<std::string> Afgebroken(const std::string& tekst, int breedte) {
+  if (Tekens(tekst) <= breedte) return {tekst};
+  const size_t haak = tekst.find("] ");
+  const int inspringen = tekst.rfind('[', 0) == 0 && haak < 8 ? static_cast<int>(haak) + 2 : 0;
+  std::vector<std::string> regels(1);
+  int lengte = 0;
+  bool leeg = true;
+  size_t i = 0;
+  while (i < tekst.size()) {
+    size_t eind = tekst.find(' ', i);
+    if (eind == std::string::npos) eind = tekst.size();
+    const std::string w = tekst.substr(i, eind - i);
+    i = eind + 1;
+    if (w.empty()) continue;
+    const int n = Tekens(w);
+    if (!leeg && lengte + 1 + n > breedte) {
+      regels.emplace_back(static_cast<size_t>(inspringen), ' ');
+      lengte = inspringen;
+      leeg = true;
+    }
+    if (!leeg) regels.back() += ' ', ++lengte;
+    regels.back() += w;
+    lengte += n;
+    leeg = false;
+  }
+  return regels;
+}
+
 }  // namespace
 
 int KPBET_PrintMeldingen_v2(tagTHDC* ctx, const KpbetMeldingLijst* lijst, double positie, int soort,
@@ -54,12 +88,13 @@ int KPBET_PrintMeldingen_v2(tagTHDC* ctx, const KpbetMeldingLijst* lijst, double
     std::string t = Tekst(*m);
     if (std::find(regels.begin(), regels.end(), t) == regels.end()) regels.push_back(std::move(t));
   }
-  const int32_t blok[2] = {1, 0};
   int n = 0;
   for (const std::string& r : regels) {
     if (ctx->afgebroken) break;
+    const std::vector<std::string> delen = Afgebroken(r, std::max(20, ctx->doc->inst.tekensPerRegel));
+    const int32_t blok[2] = {static_cast<int32_t>(delen.size()), 0};
     kpg_PrintVrij(ctx, blok, 1, 0.0f, kop, nullptr, 0);
-    kpg_PrintLine(ctx, r.c_str(), static_cast<int>(r.size()));
+    for (const std::string& d : delen) kpg_PrintLine(ctx, d.c_str(), static_cast<int>(d.size()));
     ++n;
   }
   return n;

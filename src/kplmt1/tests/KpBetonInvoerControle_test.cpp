@@ -11,6 +11,8 @@
 
 #include "KpBelastingTestModel.h"
 #include "KpBetonInvoerControle.h"
+
+#include <algorithm>
 #include "KpMinDekking.h"
 #include "VrMeldingen.h"
 #include "kpbet.h"
@@ -376,5 +378,16 @@ TEST_F(BetonInvoerControle, TraliehoogteVoorHetOntwerp)
             gemeld = gemeld || VrMeldingToelichting(i).rfind("Hoogte tralieligger H1 is groter dan ", 0) == 0;
         EXPECT_EQ(gemeld, hoogte > 200.0f);
         EXPECT_TRUE(m.proj.wapDoorsneden == voor);
+        // the same finding for the design's reasons: the girder's height against its largest, on the top face
+        const std::vector<BetonBevinding> b = BetonGeg_Bevindingen(m, d, g);
+        const auto tralie = std::find_if(b.begin(), b.end(), [](const BetonBevinding& x) {
+            return x.soort == BetonBevindingSoort::Traliehoogte;
+        });
+        ASSERT_EQ(tralie != b.end(), hoogte > 200.0f);
+        if (tralie != b.end()) {
+            EXPECT_EQ(tralie->zijde, 1);
+            EXPECT_DOUBLE_EQ(tralie->waarde, 240.0);
+            EXPECT_LT(tralie->grens, 240.0);
+        }
     }
 }

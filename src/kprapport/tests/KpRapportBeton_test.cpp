@@ -67,6 +67,21 @@ void HandGeval(int balken = 1, bool fundamenteel = true, std::initializer_list<i
     ruzer1::BetonResultaten_Wis();
 }
 
+// The text with every run of spaces and line ends as one space: a remark broken over lines within the page reads
+// as one.
+std::string Plat(const std::string& t)
+{
+    std::string uit;
+    for (char c : t) {
+        const bool wit = c == ' ' || c == '\r' || c == '\n';
+        if (!wit)
+            uit += c;
+        else if (!uit.empty() && uit.back() != ' ')
+            uit += ' ';
+    }
+    return uit;
+}
+
 class KpRapportBetonTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -479,7 +494,7 @@ TEST_F(KpRapportBetonTest, BrandVerloopHoofdwapening)
 TEST_F(KpRapportBetonTest, BrandTeWeinigWapening)
 {
     BrandGeval(0.85);
-    const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonBrand}));
+    const std::string t = Plat(Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonBrand})));
     const size_t fire = t.find("Brandwerendheid - Hoofdwapening");
     ASSERT_NE(fire, std::string::npos) << t;
     EXPECT_NE(t.find("[139] Brand: de gelegde staven (628 mm2) blijven onder de bij brand benodigde wapening (665 mm2)",
@@ -970,7 +985,7 @@ TEST_F(KpRapportBetonTest, DeRedenenVanHetOntwerpInHetRapport)
         ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
         const std::string t = Hoofdstuk(Met(g.schakelaars));
         for (const std::string& v : g.verwacht)
-            EXPECT_NE(t.find(v), std::string::npos) << v << "\n" << t;
+            EXPECT_NE(Plat(t).find(v), std::string::npos) << v << "\n" << t;
         if (*g.rij != '\0') {
             // the zone at the inner support carries the remark in its last column
             std::istringstream in(t);
@@ -1107,7 +1122,7 @@ TEST_F(KpRapportBetonTest, DeBevindingenVanDeInvoercontroleInHetRapport)
             for (int n = 150; n <= 162; ++n)
                 EXPECT_EQ(t.find("[" + std::to_string(n) + "]"), std::string::npos) << n << "\n" << t;
         } else {
-            EXPECT_NE(t.find(g.verwacht), std::string::npos) << g.verwacht << "\n" << t;
+            EXPECT_NE(Plat(t).find(g.verwacht), std::string::npos) << g.verwacht << "\n" << t;
             // the batch output's reason line: beam, number, the beam's table, no place, what it means, the text
             const std::string nummer = std::string(g.verwacht).substr(1, 3);
             const std::string reden =
@@ -1185,6 +1200,52 @@ TEST_F(KpRapportBetonTest, DeKoppenVanEenVloer)
             g_Model.VrijAlles();
         }
     }
+}
+
+// Every line of the concrete chapter stays inside the page (80 characters a line here): the day's beam (two spans
+// of 7 m, 300 x 600, q = 40 kN/m, covers 35, bars of 12) needs 11 bars of 12 over the middle support that do not fit
+// two layers of five, so that item fails with remark 143. Its row "!!! Geen wapening mogelijk !!! 143" took 82
+// characters (48 before the reason); the number now goes on the next line under "Opm.", and the remark texts of
+// 100 and more characters are broken at spaces under the text after their number.
+TEST_F(KpRapportBetonTest, ElkeRegelBlijftBinnenDePagina)
+{
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    ruzer1::BetonGeg b = ruzer1test::TestBetonGeg();
+    b.rekenType = 1;
+    b.beugelAfstanden = "300;250;200;150;125;100;75;50";
+    for (int z : {0, 1}) {
+        b.Zijde(z).wapening = "2x12";
+        b.Zijde(z).dekking = 35;
+        b.Zijde(z).hoofdDiameter = 12;
+    }
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(b)};
+    ruzer1::BetonResultaten_Wis();
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(TestInstellingen()));
+    Uitvoer_BetonHoofdstuk(&ctx, g_Model, Met({kBetonHoofdwapening, kBetonDwarskracht, kBetonVerloop}));
+    kpg_EndPrintJob(&ctx);
+    const KpgDocument& doc = *ctx.doc;
+    const std::string t = kpg_TekstUitvoer(doc);
+    ASSERT_EQ(doc.inst.tekensPerRegel, 80);
+    auto tekens = [](const std::string& s) {
+        return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
+    for (const KpgPagina& p : doc.paginas)
+        for (const KpgTekstRun& r : p.runs)
+            EXPECT_LE(r.kolom + tekens(r.tekst), 80) << r.tekst;
+    // the failed row, and its remark under the remark column on the next line
+    const size_t rij = t.find("!!! Geen wapening mogelijk !!!");
+    ASSERT_NE(rij, std::string::npos) << t;
+    const size_t begin = t.rfind('\n', rij) + 1;
+    const size_t volgende = t.find('\n', rij) + 1;
+    const std::string regel = t.substr(volgende, t.find('\n', volgende) - volgende);
+    const std::string kop = t.substr(t.find(" Nr Vanaf"), 80);
+    EXPECT_EQ(regel.find("143"), kop.find("Opm.")) << t.substr(begin, 300);
+    EXPECT_NE(t.find("[143] De staven voor de benodigde wapening (1166 mm2) passen niet in twee lagen\r\n"
+                     "      in de breedte van de doorsnede.\r\n"),
+              std::string::npos)
+        << t;
 }
 
 // Two beams of 4 m in one line joined rigidly over the middle support (q = 30 kN/m, 60 kNm at the joint): in the

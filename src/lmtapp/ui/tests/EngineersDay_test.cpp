@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QTest>
 #include <QFileDialog>
+#include <QImage>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTreeWidget>
@@ -43,6 +45,7 @@
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
+#include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
 #include "VrDialogs.h"
 #include "KpRecords.h"
@@ -371,7 +374,15 @@ void BetonTegenHandwaarden(const std::string& rapport)
     EXPECT_NEAR(Getal(steun, 4), 245.0, 0.1);
     EXPECT_NEAR(Getal(steun, 5), 527, 0.5);
     EXPECT_EQ(steun[6], "Bov");
-    EXPECT_NE(steun.back().find("143"), std::string::npos) << steun.back();
+    // the reason fills the row: its remark number stands alone on the next line, under the remark column
+    const std::size_t rij = rapport.find("!!! Geen wapening mogelijk !!!");
+    ASSERT_NE(rij, std::string::npos);
+    const std::size_t volgende = rapport.find('\n', rij) + 1;
+    std::istringstream onder(rapport.substr(volgende, rapport.find('\n', volgende) - volgende));
+    std::string opmerking, meer;
+    onder >> opmerking >> meer;
+    EXPECT_EQ(opmerking, "143");
+    EXPECT_TRUE(meer.empty()) << meer;
     EXPECT_NE(rapport.find("[143] De staven voor de benodigde wapening (1166 mm2) passen niet in twee lagen"),
               std::string::npos);
     for (const char* veld : {"S1+2625", "S3-2625"}) {
@@ -806,6 +817,17 @@ TEST_F(Programma, Werkdag)
     // The preview, then the report printed to PDF through the print dialog.
     lmtuitest::Kies(f, {"Bestand", "Afdrukvoorbeeld"});
     if (QWidget* v = GetLijstUitvoerVenster()) Foto(v, "13_afdrukvoorbeeld");
+    // the first page whole, painted as the preview paints it (A4 at 100 dots per inch)
+    if (KpgLijstViewer* v = GetLijstUitvoerVenster(); v && !v->Document().paginas.empty())
+        if (const char* map = std::getenv("VR_SCREENSHOT_DIR")) {
+            QImage img(827, 1169, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            {
+                QPainter p(&img);
+                kpg_TekenPagina(p, v->Document(), 0, QRectF(79, 79, 669, 1011));
+            }
+            img.save(QString::fromStdString(std::string(map) + "/dag_13_pagina.png"));
+        }
     const fs::path pdf = map / "werkdag.pdf";
     fs::remove(pdf);
     lmtuitest::OpDialoog([pdf](QWidget* d) {
