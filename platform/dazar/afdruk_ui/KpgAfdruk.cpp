@@ -9,6 +9,10 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,6 +20,8 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -55,44 +61,131 @@ Fonts MaakFonts(const KpgDocument& doc, const QRectF& pagina, QPaintDevice* dev)
     return f;
 }
 
-void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina, const Fonts& f)
+// The glyphs of one shaped text in one font, placed from the text's start on its baseline.
+struct GlyphStuk {
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> posities;
+};
+
+// The shaped glyphs of every text drawn so far, per font: a report repeats the same words and numbers on
+// thousands of pages, and shaping them again for every occurrence costs more than drawing them.
+class GlyphCache {
+public:
+    const std::vector<GlyphStuk>& Geef(int fontIndex, const QFont& font, const QString& tekst, QPaintDevice* dev)
+    {
+        QHash<QString, std::vector<GlyphStuk>>& tabel = tabellen_[static_cast<size_t>(fontIndex)];
+        auto it = tabel.constFind(tekst);
+        if (it != tabel.constEnd())
+            return *it;
+        // The same shaping as QPainter::drawText of the text at a point on its baseline.
+        QTextLayout layout(tekst, font, dev);
+        QTextOption optie;
+        optie.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(optie);
+        layout.beginLayout();
+        QTextLine regel = layout.createLine();
+        regel.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        std::vector<GlyphStuk> stukken;
+        const QPointF basis(0, regel.isValid() ? regel.ascent() : 0.0);
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            GlyphStuk stuk{run.rawFont(), run.glyphIndexes(), run.positions()};
+            for (QPointF& pos : stuk.posities)
+                pos -= basis;
+            stukken.push_back(std::move(stuk));
+        }
+        return *tabel.insert(tekst, std::move(stukken));
+    }
+
+private:
+    std::array<QHash<QString, std::vector<GlyphStuk>>, 4> tabellen_;
+};
+
+// The glyphs of one text run, gathered per font so the run goes to the device as one glyph run per font.
+class RunGlyphs {
+public:
+    void Voeg(const std::vector<GlyphStuk>& stukken, const QPointF& plaats)
+    {
+        for (const GlyphStuk& stuk : stukken) {
+            GlyphStuk* doel = nullptr;
+            for (GlyphStuk& g : verzameld_) {
+                if (g.font == stuk.font) {
+                    doel = &g;
+                    break;
+                }
+            }
+            if (!doel) {
+                verzameld_.push_back(GlyphStuk{stuk.font, {}, {}});
+                doel = &verzameld_.back();
+            }
+            doel->glyphs.append(stuk.glyphs);
+            for (const QPointF& pos : stuk.posities)
+                doel->posities.append(pos + plaats);
+        }
+    }
+    void Teken(QPainter& p)
+    {
+        for (const GlyphStuk& g : verzameld_) {
+            if (g.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(g.font);
+            run.setGlyphIndexes(g.glyphs);
+            run.setPositions(g.posities);
+            p.drawGlyphRun(QPointF(0, 0), run);
+        }
+        verzameld_.clear();
+    }
+
+private:
+    std::vector<GlyphStuk> verzameld_;
+};
+
+void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina, const Fonts& f, GlyphCache& cache)
 {
     if (index < 0 || index >= static_cast<int>(doc.paginas.size()))
         return;
     const KpgPagina& pg = doc.paginas[static_cast<size_t>(index)];
     p.save();
     p.setPen(Qt::black);
+    RunGlyphs glyphs;
     for (const KpgTekstRun& r : pg.runs) {
         const QString t = QString::fromUtf8(r.tekst.data(), static_cast<qsizetype>(r.tekst.size()));
         const double x = pagina.left() + r.kolom * f.celBreedte;
         double basis = pagina.top() + (r.regel + 0.8) * f.celHoogte;
+        int fontIndex = 0;
         switch (r.attribuut) {
         case 'F':  // subscript: smaller, lowered
         case 'J':  // Greek subscript
-            p.setFont(f.klein);
+            fontIndex = 3;
             basis += 0.2 * f.celHoogte;
             break;
         case 'G':  // superscript: smaller, raised
-            p.setFont(f.klein);
+            fontIndex = 3;
             basis -= 0.3 * f.celHoogte;
             break;
         case 'I':
-            p.setFont(f.cursief);
+            fontIndex = 2;
             break;
         case 'E':  // emphasis
         case 'C':  // failing value
-            p.setFont(f.vet);
+            fontIndex = 1;
             break;
         default:
-            p.setFont(r.font == 3 ? f.vet : f.normaal);
+            fontIndex = r.font == 3 ? 1 : 0;
             break;
         }
-        if (r.attribuut == 'F' || r.attribuut == 'J' || r.attribuut == 'G') {
+        const QFont& font = fontIndex == 3 ? f.klein : fontIndex == 2 ? f.cursief : fontIndex == 1 ? f.vet : f.normaal;
+        if (fontIndex == 3) {
             // Subscript characters one per cell: the smaller font's own advance differs.
             int k = 0;
-            for (const QChar c : t) {
-                if (!c.isLowSurrogate())
-                    p.drawText(QPointF(x + k++ * f.celBreedte, basis), QString(c));
+            for (qsizetype i = 0; i < t.size(); ++i) {
+                if (t[i].isLowSurrogate())
+                    continue;
+                const qsizetype n = t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
+                glyphs.Voeg(cache.Geef(fontIndex, font, t.mid(i, n), p.device()),
+                            QPointF(x + k++ * f.celBreedte, basis));
             }
         } else {
             // Each word at the place of its first cell, so columns line up whatever the font's
@@ -100,7 +193,8 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
             int k = 0, begin = -1, beginKolom = 0;
             auto woord = [&](int eind) {
                 if (begin >= 0)
-                    p.drawText(QPointF(x + beginKolom * f.celBreedte, basis), t.mid(begin, eind - begin));
+                    glyphs.Voeg(cache.Geef(fontIndex, font, t.mid(begin, eind - begin), p.device()),
+                                QPointF(x + beginKolom * f.celBreedte, basis));
                 begin = -1;
             };
             for (int i = 0; i < t.size(); ++i) {
@@ -116,6 +210,7 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
             }
             woord(static_cast<int>(t.size()));
         }
+        glyphs.Teken(p);
     }
     // Figures: the drawing's own page units scaled into the lines it holds, the aspect kept, centred.
     for (const KpgPaginaFiguur& fig : pg.figuren) {
@@ -149,12 +244,13 @@ bool Replay(const KpgDocument& doc, Device& dev, QPainter& p, const QRectF& pagi
             const KpgAfgebroken& afgebroken)
 {
     const Fonts f = MaakFonts(doc, pagina, &dev);
+    GlyphCache cache;
     for (size_t i = 0; i < doc.paginas.size(); ++i) {
         if (afgebroken && afgebroken())
             return false;
         if (i > 0 && !dev.newPage())
             return false;
-        Teken(p, doc, static_cast<int>(i), pagina, f);
+        Teken(p, doc, static_cast<int>(i), pagina, f, cache);
     }
     return true;
 }
@@ -163,7 +259,8 @@ bool Replay(const KpgDocument& doc, Device& dev, QPainter& p, const QRectF& pagi
 
 void kpg_TekenPagina(QPainter& painter, const KpgDocument& doc, int index, const QRectF& pagina)
 {
-    Teken(painter, doc, index, pagina, MaakFonts(doc, pagina, painter.device()));
+    GlyphCache cache;
+    Teken(painter, doc, index, pagina, MaakFonts(doc, pagina, painter.device()), cache);
 }
 
 namespace {

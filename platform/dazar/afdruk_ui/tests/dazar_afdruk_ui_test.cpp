@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
@@ -85,6 +87,61 @@ TEST(DazarAfdruk, PdfHoldsEveryPageAndItsText)
     EXPECT_LT(tekst.find("149 Rij"), tekst.find("150 Rij"));
     EXPECT_NE(tekst.find("225.00"), std::string::npos);
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 3);  // one form feed per page
+}
+
+// The replay shapes each text once per font and reuses the glyphs: a word drawn again, on another line or later
+// on the same line, looks as the first one, and the same word in another font (bold title, subscript) keeps its
+// own look. A page of 80 x 66 cells drawn on 800 x 1188 pixels, so every cell starts on a whole pixel.
+TEST(DazarAfdruk, RepeatedWordsLookAlikeInTheirOwnFont)
+{
+    App();
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    kpg_Sel_font(&ctx, 2);
+    kpg_Printf(&ctx, "kN 12.50 kN");
+    kpg_Printf(&ctx, "kN 12.50 kN");
+    kpg_Sel_font(&ctx, 3);
+    kpg_Printf(&ctx, "kN 12.50 kN");
+    kpg_Sel_font(&ctx, 2);
+    kpg_SetAttrib(&ctx, "FF");
+    kpg_Printf(&ctx, "kN 12.50 kN");
+    kpg_SetAttrib(&ctx, "");
+    kpg_EndPrintJob(&ctx);
+    const KpgDocument& doc = *ctx.doc;
+    ASSERT_FALSE(doc.paginas.empty());
+    QImage beeld(800, 1188, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    {
+        QPainter p(&beeld);
+        kpg_TekenPagina(p, doc, 0, QRectF(0, 0, 800, 1188));
+    }
+    // The first line of the page holding "12.50" is line 2 (lines 0 and 1 hold the page label).
+    int eerste = -1;
+    for (const KpgTekstRun& r : doc.paginas[0].runs)
+        if (r.tekst.find("12.50") != std::string::npos && (eerste < 0 || r.regel < eerste))
+            eerste = r.regel;
+    ASSERT_GE(eerste, 0);
+    // The cells of line (eerste + regel) from column kolom, n wide; the line below is left out (descenders of a
+    // subscript reach it).
+    auto vak = [&](int regel, int kolom, int n) { return beeld.copy(kolom * 10, (eerste + regel) * 18, n * 10, 18); };
+    auto inkt = [](const QImage& b) {
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (qGray(b.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const QImage kN = vak(0, 0, 2);
+    ASSERT_TRUE(inkt(kN));
+    EXPECT_EQ(vak(0, 9, 2), kN);             // the same word later on the same line
+    EXPECT_EQ(vak(1, 0, 2), kN);             // on the next line
+    EXPECT_EQ(vak(1, 3, 5), vak(0, 3, 5));   // the number
+    EXPECT_TRUE(inkt(vak(2, 0, 2)));
+    EXPECT_NE(vak(2, 0, 2), kN);             // the bold title font
+    EXPECT_EQ(vak(2, 9, 2), vak(2, 0, 2));
+    EXPECT_TRUE(inkt(vak(3, 0, 2)));
+    EXPECT_NE(vak(3, 0, 2), kN);             // subscript
+    EXPECT_EQ(vak(3, 9, 2), kN);             // the rest of that line normal again
 }
 
 // The words of a PDF's first page and their boxes [mm] (pdftotext -bbox); empty when it cannot be read.
