@@ -164,6 +164,83 @@ int RekAddScaledList(RekContext& ctx, RekLijst& T, const RekLijst& S, double f) 
   return 1;
 }
 
+bool RekSumPolynomialLists(RekLijst& T, const RekLijst* const* S, const double* f, int k, std::vector<double>& snede) {
+  T.clear();
+  if (k < 1 || S[0]->empty()) return false;
+  const RekResultPoint& p0 = (*S[0])[0];
+  for (int j = 0; j < k; ++j)
+    for (const RekResultPoint& p : *S[j])
+      if (!veelterm(p) || p.oorsprong != p0.oorsprong || p.RI != p0.RI || p.staaf != p0.staaf) return false;
+  // The cuts: the first list's stretch ends, then every later list's stretch starts where a start lies more than
+  // 0.001 inside the piece that holds it (as RekSplitResultPoint cuts, term by term).  snede holds the pieces as
+  // pairs (begin, end).
+  snede.clear();
+  for (const RekResultPoint& p : *S[0]) {
+    snede.push_back(p.begin());
+    snede.push_back(p.eind());
+  }
+  std::vector<double>& stukken = snede;
+  static thread_local std::vector<double> nieuw;
+  for (int j = 1; j < k; ++j) {
+    const RekLijst& L = *S[j];
+    nieuw.clear();
+    size_t q = 0;
+    for (size_t i = 0; i + 1 < stukken.size(); i += 2) {
+      double a = stukken[i];
+      const double b = stukken[i + 1];
+      for (;;) {
+        while (q < L.size() && L[q].begin() <= a + 0.001) ++q;
+        if (q >= L.size() || !(L[q].begin() < b - 0.001)) break;
+        nieuw.push_back(a);
+        nieuw.push_back(L[q].begin());
+        a = L[q].begin();
+        ++q;
+      }
+      nieuw.push_back(a);
+      nieuw.push_back(b);
+    }
+    stukken.swap(nieuw);
+    if (stukken.size() / 2 > static_cast<size_t>(REK_MAX_PUNTEN)) return false;
+  }
+  // Each piece: the first list's stretch that it was cut from, scaled, then per later list the stretch that holds
+  // the piece's start (the first one, as puntOp finds it), which must cover the piece.
+  std::vector<size_t> wijzer(static_cast<size_t>(k), 0);
+  T.reserve(stukken.size() / 2);
+  for (size_t i = 0; i + 1 < stukken.size(); i += 2) {
+    const double a = stukken[i], b = stukken[i + 1];
+    const RekLijst& L0 = *S[0];
+    size_t& w0 = wijzer[0];
+    while (w0 + 1 < L0.size() && !(a < L0[w0].eind() - 1e-9)) ++w0;
+    const RekResultPoint& e = L0[w0];
+    RekResultPoint& u = T.emplace_back(e);
+    if (a != e.begin() || b != e.eind()) {
+      u.start = a - e.oorsprong;
+      u.lengte = b - a;
+      u.verschuiving = e.verschuiving + (a - e.begin());
+    }
+    const int n0 = RekUsedCoefficients(e);
+    for (int c = 0; c < n0; ++c) u.c[c] *= f[0];
+    u.thermisch *= f[0];
+    u.extra[0] *= f[0];
+    u.extra[1] *= f[0];
+    for (int j = 1; j < k; ++j) {
+      const RekLijst& L = *S[j];
+      size_t& w = wijzer[static_cast<size_t>(j)];
+      while (w < L.size() && !(a < L[w].eind() - 1e-9)) ++w;
+      if (w >= L.size() || !(a >= L[w].begin() - 0.001)) continue;
+      const RekResultPoint& s = L[w];
+      if (!(s.begin() <= a + 0.001 && s.eind() >= b - 0.001)) return false;
+      const int nc = RekUsedCoefficients(s);
+      for (int c = 0; c < nc; ++c) u.c[c] += f[j] * s.c[c];
+      u.thermisch += f[j] * s.thermisch;
+      u.extra[0] += f[j] * s.extra[0];
+      u.extra[1] += f[j] * s.extra[1];
+    }
+  }
+  for (size_t i = 0; i < T.size(); ++i) T[i].punt = static_cast<int32_t>(i + 1);
+  return true;
+}
+
 int RekAddScaledList(RekContext& ctx, RekLijstArray& doel, const RekLijstArray& bron, int s, double f) {
   if (s < 0 || s >= static_cast<int>(doel.size()) || s >= static_cast<int>(bron.size()) || !doel[s] || !bron[s])
     return 1;

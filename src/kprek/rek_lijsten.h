@@ -30,6 +30,12 @@ int RekScaleResultLists(RekLijstArrayPtr* lijsten, int aantal, double factor);
 // straight lines through the summed values at its ends.  Returns 1.
 int RekAddScaledList(RekContext& ctx, RekLijst& doel, const RekLijst& bron, double factor);
 int RekAddScaledList(RekContext& ctx, RekLijstArray& doel, const RekLijstArray& bron, int staaf, double factor);
+// The factored sum f[0] S[0] + ... + f[k-1] S[k-1] of lists of polynomial stretches of one bar along one origin
+// (every point polynomial, the same origin and family) into T, as RekAddScaledList adds them to an empty list one
+// after the other (the same cuts and sums, term by term in order), in one pass that writes every point once
+// (snede: scratch storage).  False where that pass does not apply (a stretch that does not cover a piece, more
+// than REK_MAX_PUNTEN points, a point that is not polynomial): RekAddScaledList then gives the sum.
+bool RekSumPolynomialLists(RekLijst& T, const RekLijst* const* S, const double* f, int k, std::vector<double>& snede);
 // Adds factor x the source block into the target block, entry by entry from `eerste` for `aantal` entries.
 // Returns 1, or 0 when a list is missing (the remaining bars are left unchanged).
 int RekSuperponeer(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int eerste, int aantal,

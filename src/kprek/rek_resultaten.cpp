@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "rek_gevallen.h"
+#include "rek_lijsten.h"
 #include "rek_naverwerking.h"
 #include "rek_oplossen.h"
 #include "rek_staafresultaten.h"
@@ -205,6 +206,148 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
   if (rc != REK_OK) return rc;
   b0.slot[0] = m.lijsten.huidigA;
   b0.slot[8] = m.lijsten.huidigB;
+  return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
+}
+
+RekGevalTerm RekBewaarGevalTerm(const RekenModel& m) {
+  RekGevalTerm t;
+  t.kop = m.gevalKop;
+  t.knoopA = m.knoopResA;
+  t.knoopB = m.knoopResB;
+  t.staven = m.staafRes;
+  t.lijstA = m.lijsten.huidigA;
+  t.lijstB = m.lijsten.huidigB;
+  return t;
+}
+
+bool RekSuperponeerbaar(const RekenModel& m, const std::vector<std::pair<const RekGevalTerm*, double>>& termen) {
+  if (termen.empty()) return false;
+  const std::size_t nS = m.staven.size();
+  for (const auto& [t, f] : termen) {
+    (void)f;
+    if (!t || !t->lijstA || !t->lijstB || t->lijstA->size() != nS || t->lijstB->size() != nS) return false;
+    if (t->knoopA.size() != m.knopen.size() || t->knoopB.size() != m.knopen.size() || t->staven.size() != nS)
+      return false;
+  }
+  const RekGevalTerm& eerste = *termen.front().first;
+  for (std::size_t s = 0; s < nS; ++s)
+    for (int fam = 0; fam < 2; ++fam) {
+      const std::optional<RekLijst>& l0 = (fam == 0 ? *eerste.lijstA : *eerste.lijstB)[s];
+      for (const auto& [t, f] : termen) {
+        (void)f;
+        const std::optional<RekLijst>& l = (fam == 0 ? *t->lijstA : *t->lijstB)[s];
+        if (l.has_value() != l0.has_value()) return false;
+        if (!l) continue;
+        for (const RekResultPoint& p : *l)
+          if (p.lineair() || p.gebed() || p.staaf != static_cast<int32_t>(s + 1) || p.oorsprong != (*l)[0].oorsprong ||
+              p.RI != (*l)[0].RI)
+            return false;
+        if (!l->empty() && !l0->empty() && ((*l)[0].oorsprong != (*l0)[0].oorsprong || (*l)[0].RI != (*l0)[0].RI))
+          return false;
+      }
+    }
+  return true;
+}
+
+int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
+                        const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
+  const int nK = m.aantalKnopen();
+  const std::size_t nS = m.staven.size();
+  m.knoopResA.assign(static_cast<std::size_t>(nK), RekKnoopResultaat{});
+  m.knoopResB.assign(static_cast<std::size_t>(nK), RekKnoopResultaat{});
+  m.staafRes.assign(nS, RekStaafResultaat{});
+  RekGevalKop kop;
+  for (int i = 0; i < nK; ++i) {
+    m.knoopResA[i].geval = m.knoopResB[i].geval = g + 1;
+    m.knoopResA[i].knoop = m.knoopResB[i].knoop = i + 1;
+  }
+  for (std::size_t s = 0; s < nS; ++s) {
+    m.staafRes[s].geval = g + 1;
+    m.staafRes[s].staaf = static_cast<int32_t>(s + 1);
+  }
+  // Term by term, as the load vector adds the cases' loads.
+  for (const auto& [t, f] : termen) {
+    for (int i = 0; i < nK; ++i)
+      for (int c = 0; c < 6; ++c) {
+        m.knoopResA[i].v[c] += f * t->knoopA[i].v[c];
+        m.knoopResB[i].v[c] += f * t->knoopB[i].v[c];
+      }
+    for (std::size_t s = 0; s < nS; ++s)
+      for (int c = 0; c < 12; ++c) m.staafRes[s].v[c] += f * t->staven[s].v[c];
+    kop.totaal1 += f * t->kop.totaal1;
+    kop.totaal2 += f * t->kop.totaal2;
+  }
+  if (ctx.afgebroken()) return REK_AFGEBROKEN;
+  RekCaseChecks(ctx, m, g, controles);
+  m.gevalKop.totaal1 = kop.totaal1;
+  m.gevalKop.totaal2 = kop.totaal2;
+  RekCaseHeader(m, g);
+  m.status = g + 1;
+  eigenKnoopOmhullende(m);
+  if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
+    const int type = m.kombinaties[g - m.aantalGevallen()].type;
+    if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);
+  }
+  // The bar end-force extremes of the case (moment, shear, -, torque), as the chains' build keeps them.
+  RekResultaatLijsten& r = m.lijsten;
+  for (int i = 0; i < 5; ++i) {
+    r.extremen[2 * i] = -1e38;
+    r.extremen[2 * i + 1] = 1e38;
+  }
+  const RekGevalTerm& eerste = *termen.front().first;
+  for (std::size_t s = 0; s < nS; ++s) {
+    if (!(*eerste.lijstA)[s]) continue;
+    const std::array<double, 12>& v = m.staafRes[s].v;
+    const int kolom[4] = {4, 2, -1, 3};
+    for (int k = 0; k < 4; ++k) {
+      if (kolom[k] < 0) continue;
+      for (double x : {v[kolom[k]], v[6 + kolom[k]]}) {
+        r.extremen[2 * k] = std::max(r.extremen[2 * k], x);
+        r.extremen[2 * k + 1] = std::min(r.extremen[2 * k + 1], x);
+      }
+    }
+  }
+  // The chains: block 0 lets go of the previous case's lists, which keep their storage unless held elsewhere.
+  ctx.resultaat.huidigGeval = g;
+  ctx.resultaat.query = RekQueryCache{};
+  RekResultBlok& b0 = r.blok[0];
+  RekFreeBlock(b0);
+  try {
+    std::vector<const RekLijst*> bronnen;
+    std::vector<double> factoren, snede;
+    for (int fam = 0; fam < 2; ++fam) {
+      RekLijstArrayPtr& doel = fam == 0 ? r.huidigA : r.huidigB;
+      if (!doel || doel.use_count() > 1) doel = std::make_shared<RekLijstArray>();
+      doel->resize(nS);
+      for (std::size_t s = 0; s < nS; ++s) {
+        std::optional<RekLijst>& d = (*doel)[s];
+        if (!(fam == 0 ? *eerste.lijstA : *eerste.lijstB)[s]) {
+          d.reset();
+          continue;
+        }
+        if (!d) d.emplace();
+        bronnen.clear();
+        factoren.clear();
+        for (const auto& [t, f] : termen) {
+          bronnen.push_back(&*(fam == 0 ? *t->lijstA : *t->lijstB)[s]);
+          factoren.push_back(f);
+        }
+        if (!RekSumPolynomialLists(*d, bronnen.data(), factoren.data(), static_cast<int>(bronnen.size()), snede)) {
+          d->clear();
+          for (std::size_t j = 0; j < bronnen.size(); ++j) RekAddScaledList(ctx, *d, *bronnen[j], factoren[j]);
+        }
+        for (RekResultPoint& p : *d) {
+          p.bg = p.id2 = p.id3 = g + 1;
+          p.ITER = 0;
+        }
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    RekOutOfMemory(ctx);
+    return REK_GEHEUGEN;
+  }
+  b0.slot[0] = r.huidigA;
+  b0.slot[8] = r.huidigB;
   return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
 }
 

@@ -3,8 +3,11 @@
 
 #include <vector>
 
+#include <utility>
+
 #include "rek_element.h"
 #include "rek_model.h"
+#include "rek_resultpunt.h"
 
 namespace kprek {
 
@@ -33,5 +36,29 @@ void RekCaseHeader(RekenModel& m, int g);
 int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
                  const std::vector<double>& verpl, const std::vector<int>& positie, const std::vector<char>& inactief,
                  bool controles);
+
+// What a solved case leaves for the cases built from it as a factored sum: its result tables, header and chains
+// along the bars (the very lists the case built; the next case builds new ones beside them).
+struct RekGevalTerm {
+  RekGevalKop kop;
+  std::vector<RekKnoopResultaat> knoopA, knoopB;
+  std::vector<RekStaafResultaat> staven;
+  RekLijstArrayPtr lijstA, lijstB;  // family 3 and family 4
+};
+// The results of the case just solved (RekAfterCase gave REK_OK).
+RekGevalTerm RekBewaarGevalTerm(const RekenModel& m);
+
+// Whether case g can be the factored sum of these terms: every chain polynomial, one origin per bar, and the
+// same bars with chains in every term (a bar that takes no part, a bedded or linearised stretch: no).
+bool RekSuperponeerbaar(const RekenModel& m, const std::vector<std::pair<const RekGevalTerm*, double>>& termen);
+
+// Case g of a linear model whose cases share one system matrix as the factored sum of solved cases (terms in
+// order, each case with its factor): node results, reactions, bar end forces and the load totals summed; then
+// what RekAfterCase does after a solution: the checks, the header, the node envelopes, the bar end-force
+// extremes, and result block 0 with the summed chains (polynomial stretches add their coefficients, cut at
+// every term's stretch ends).  The values differ from a solution of the summed loads only by rounding.
+// Returns REK_OK or REK_AFGEBROKEN (REK_GEHEUGEN when the lists do not fit).
+int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
+                        const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
 
 }  // namespace kprek

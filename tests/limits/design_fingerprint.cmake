@@ -16,7 +16,12 @@ set(_staal_verwacht "740dea39e8290a8d6b19496f32b6110353351d7d4575d281a86aa7dc38b
 # meeting point (271 beams failed, all 296 pass; 419 remarks 141 gone). Items, groups, zones and areas unchanged;
 # the ranges (1358 -> 1267 lines), the checks' provided areas and resisting moments, 291 bar lines and the
 # mass of the ranges (3755 -> 5789 kg: the runs into the adjoining beams) changed.
-set(_beton_verwacht "29ac795d6ddda976898fc90aa181e52786c37ff1754312b65a3040d468e9dcf4")
+# Renewed again: the run of every combination type sums each combination from its load cases (solved once) instead
+# of solving it; 59 of the 8193 lines of 14 beams changed in the last printed digit, all of them positions: the
+# governing position of a reinforcement item and the place of its remark (7.235011 -> 7.235004 m at beam 199, a flat
+# moment peak), the ends of bars, groups and ranges (347.6708 -> 347.6709 mm at beam 126); moments, areas, bars,
+# stirrups and verdicts unchanged.
+set(_beton_verwacht "575bb098dfb2079665aac18d0f903404de10942ad58182bcf04c1b4cf5f105b8")
 file(REMOVE_RECURSE ${UIT})
 file(MAKE_DIRECTORY ${UIT})
 foreach(_soort steel concrete)

@@ -25,6 +25,16 @@ int RekAlleOmhullendeTypen(void* venster, KpModel& m, bool volledigeReset) {
         KpRekWerkbestandVanProces().Reset();
         if (kprek::RekenModel* r = KpHuidigRekenModel()) kprek::RekResetModel(r, 1);
     }
+    // The load cases are solved once for the whole run; every combination that is the factored sum of its cases
+    // takes their results summed.
+    KpRekGevalSom som;
+    KpRekenStaat& staat = KpRekenToestand();
+    struct Terug {
+        KpRekenStaat& s;
+        KpRekGevalSom* was;
+        ~Terug() { s.gevalSom = was; }
+    } terug{staat, staat.gevalSom};
+    if (!staat.gevalSom) staat.gevalSom = &som;
     for (int t = 1; t <= 10; ++t) {
         if (!KPBEL_IsCombinatieMetMogelijkeOmhullende(t) || !TypeAanwezig(m, t)) continue;
         if (!RekenenFnBasic(venster, m, -50 - t)) return 0;

@@ -792,6 +792,56 @@ std::vector<RekStaafResultaat> KpResultaatSet::eindKrachten() const {
     return uit;
 }
 
+namespace {
+
+// Factor of a load as the load vector takes it: its own factor, else the case factor, else 1.
+double EigenFactor(double eigen, double geval) {
+    if (std::fabs(eigen) >= 0.001) return eigen;
+    if (std::fabs(geval) >= 0.001) return geval;
+    return 1.0;
+}
+
+}  // namespace
+
+KpLastFactoren KpGevalLastFactoren(const RekenModel& m, int g) {
+    KpLastFactoren d;
+    const RekBelastingGeval& bg = m.belastingGevallen[static_cast<std::size_t>(g)];
+    for (const RekStaafLast& l : bg.staafLasten) {
+        const double b = std::fabs(EigenFactor(l.factor, bg.factor));
+        if (b > 1e-4) d.minLast = std::min(d.minLast, b);
+        else d.maxVervallen = std::max(d.maxVervallen, b);
+    }
+    d.knoopLasten = !bg.knoopLasten.empty();
+    d.temperatuur = !bg.temperatuurLasten.empty();
+    d.eigenFactor = std::fabs(bg.factor) < 0.001 ? 1.0 : bg.factor;
+    d.eigenGewicht[0] = bg.eigenGewichtX;
+    d.eigenGewicht[1] = bg.eigenGewichtZ;
+    return d;
+}
+
+bool KpSuperpositieTermen(const RekenModel& m, int k, std::vector<std::pair<int, double>>& termen,
+                          const std::function<const KpLastFactoren*(int)>& geval) {
+    termen.clear();
+    const RekKombinatie& c = m.kombinaties[static_cast<std::size_t>(k)];
+    const int nBG = m.aantalGevallen();
+    for (int t = c.eersteTerm; t < c.eersteTerm + c.aantalTermen; ++t) {
+        const int lg = m.termen[static_cast<std::size_t>(t)].belastingGeval;
+        if (lg < 1 || lg > nBG) continue;
+        const KpLastFactoren* d = geval(lg - 1);
+        if (!d) return false;
+        const double tf = RekCombTermFactor(m, lg, k, -1, nullptr);
+        const double a = std::fabs(tf);
+        if (d->minLast < 1e300 && !(a * d->minLast > 1e-4)) return false;
+        if (d->maxVervallen > 0 && a * d->maxVervallen > 1e-4) return false;
+        if ((d->knoopLasten || d->temperatuur) && a <= 1e-4) return false;
+        // Self weight below 1e-6 x the density is left out, in the case and in the combination alike.
+        for (double e : d->eigenGewicht)
+            if ((std::fabs(1.0 * d->eigenFactor * e) < 1e-6) != (std::fabs(tf * d->eigenFactor * e) < 1e-6)) return false;
+        termen.emplace_back(lg - 1, tf);
+    }
+    return true;
+}
+
 bool KpZelfdeSysteemMatrix(const RekenModel& m) {
     for (const RekSteunpunt& r : m.steunpunten)
         if (r.soort == STEUN_VEERKURVE || r.soort == STEUN_VOORGESCHREVEN || r.belastingGeval != 0 ||
@@ -817,58 +867,17 @@ struct KpGevalData {
     std::vector<double> knopen;
     int kolommen = 6;
     bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
-    double minLast = 1e300;     // smallest |factor| of a bar load taken in
-    double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
-    bool knoopLasten = false, temperatuur = false;
-    double eigenFactor = 1, eigenGewicht[2] = {0, 0};  // self weight: case factor, X and Z factors
+    KpLastFactoren lasten;      // what the combinations' factors may do to its loads
     bool geldig = false;
 };
 
-// Factor of a load as the load vector takes it: its own factor, else the case factor, else 1.
-double EigenFactor(double eigen, double geval) {
-    if (std::fabs(eigen) >= 0.001) return eigen;
-    if (std::fabs(geval) >= 0.001) return geval;
-    return 1.0;
-}
-
-void LastFactoren(const RekenModel& m, int g, KpGevalData& d) {
-    const RekBelastingGeval& bg = m.belastingGevallen[static_cast<std::size_t>(g)];
-    for (const RekStaafLast& l : bg.staafLasten) {
-        const double b = std::fabs(EigenFactor(l.factor, bg.factor));
-        if (b > 1e-4) d.minLast = std::min(d.minLast, b);
-        else d.maxVervallen = std::max(d.maxVervallen, b);
-    }
-    d.knoopLasten = !bg.knoopLasten.empty();
-    d.temperatuur = !bg.temperatuurLasten.empty();
-    d.eigenFactor = std::fabs(bg.factor) < 0.001 ? 1.0 : bg.factor;
-    d.eigenGewicht[0] = bg.eigenGewichtX;
-    d.eigenGewicht[1] = bg.eigenGewichtZ;
-}
-
-// The terms of combination k as the load vector takes them: every term of a known load case, each with the
-// factor of the first term of its case.  False when the combination is not the factored sum of its cases'
-// results (a load a factor would leave out or take in differently, messages of a case to repeat).
+// The terms of combination k as the load vector takes them (KpSuperpositieTermen), from the cases kept here.
 bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalData>& gevallen,
                         std::vector<std::pair<int, double>>& termen) {
-    termen.clear();
-    const RekKombinatie& c = m.kombinaties[static_cast<std::size_t>(k)];
-    const int nBG = m.aantalGevallen();
-    for (int t = c.eersteTerm; t < c.eersteTerm + c.aantalTermen; ++t) {
-        const int lg = m.termen[static_cast<std::size_t>(t)].belastingGeval;
-        if (lg < 1 || lg > nBG) continue;
-        const KpGevalData& d = gevallen[static_cast<std::size_t>(lg - 1)];
-        if (!d.geldig || d.meldingen) return false;
-        const double tf = RekCombTermFactor(m, lg, k, -1, nullptr);
-        const double a = std::fabs(tf);
-        if (d.minLast < 1e300 && !(a * d.minLast > 1e-4)) return false;
-        if (d.maxVervallen > 0 && a * d.maxVervallen > 1e-4) return false;
-        if ((d.knoopLasten || d.temperatuur) && a <= 1e-4) return false;
-        // Self weight below 1e-6 x the density is left out, in the case and in the combination alike.
-        for (double e : d.eigenGewicht)
-            if ((std::fabs(1.0 * d.eigenFactor * e) < 1e-6) != (std::fabs(tf * d.eigenFactor * e) < 1e-6)) return false;
-        termen.emplace_back(lg - 1, tf);
-    }
-    return true;
+    return KpSuperpositieTermen(m, k, termen, [&](int g) -> const KpLastFactoren* {
+        const KpGevalData& d = gevallen[static_cast<std::size_t>(g)];
+        return d.geldig && !d.meldingen ? &d.lasten : nullptr;
+    });
 }
 
 // The columns of node results A that a grillage node moves in: w, rx, ry (rek_kernel.h).
@@ -1146,7 +1155,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     }
                     laatsteWasGeval = true;
                     d.meldingen = gemeld;
-                    LastFactoren(m, g, d);
+                    d.lasten = KpGevalLastFactoren(m, g);
                     d.geldig = true;
                 } else {
                     naGeval(g, nullptr);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,5 +113,21 @@ KpAnalyse KpAnaliseerProject(KpModel& m, const KpAnalyseOpties& opties = {});
 // Whether every case of the model has the same system matrix: no spring curves, prescribed displacements,
 // per-case or turned support rows, and no non-linear bars.
 bool KpZelfdeSysteemMatrix(const kprek::RekenModel& m);
+
+// What the term factors of a combination may do to a load case's loads: a bar load whose factor falls to 1e-4 or
+// below is left out of the load vector, self weight below 1e-6 x the density too.
+struct KpLastFactoren {
+    double minLast = 1e300;   // smallest |factor| of a bar load taken in
+    double maxVervallen = 0;  // largest |factor| of a bar load left out (at most 1e-4)
+    bool knoopLasten = false, temperatuur = false;
+    double eigenFactor = 1, eigenGewicht[2] = {0, 0};  // self weight: case factor, X and Z factors
+};
+KpLastFactoren KpGevalLastFactoren(const kprek::RekenModel& m, int g);
+// The terms of combination k (0-based) as the load vector takes them: every term of a known load case (0-based),
+// each with the factor of the first term of its case.  False when the combination is not the factored sum of its
+// cases' results: a case that geval(case) does not offer (null: not solved, or its messages must be repeated),
+// a load that a factor would leave out or take in differently.
+bool KpSuperpositieTermen(const kprek::RekenModel& m, int k, std::vector<std::pair<int, double>>& termen,
+                          const std::function<const KpLastFactoren*(int)>& geval);
 
 }  // namespace kprekdrv

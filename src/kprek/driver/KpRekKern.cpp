@@ -145,8 +145,80 @@ int RekReplayCase(RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkb
     return 0;
 }
 
+void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
+    model_ = &m;
+    mogelijk_ = false;
+    gevallen_.clear();
+    factoren_.clear();
+    bruikbaar_.clear();
+    const int nBG = m.aantalGevallen();
+    if (nBG < 1 || !KpZelfdeSysteemMatrix(m) || !m.ketenCorrectie.empty() || an.factoren.staafLast ||
+        an.factoren.knoopLast || an.factoren.temperatuur || an.factoren.termStaaf || an.factoren.termKnoop)
+        return;
+    for (const RekStaafDeel& d : m.staafDelen)
+        if (d.gebed) return;
+    // The run's tables, messages and flags stay those of its combinations: the cases' own are put back.
+    const std::size_t meldingen = ctx.meldingen.size();
+    const bool controleVlag = m.controleVlag;
+    const int status = m.status;
+    std::vector<RekKnoopResultaat> knoopResB = m.knoopResB;
+    std::vector<std::vector<RekKnoopResultaat>> perGeval = m.knoopResBPerGeval;
+    gevallen_.resize(static_cast<std::size_t>(nBG));
+    bruikbaar_.assign(static_cast<std::size_t>(nBG), 0);
+    bool werkGoed = true;
+    for (int c = 0; c < nBG; ++c) {
+        const std::size_t voor = ctx.meldingen.size();
+        const int rc = an.berekenGeval(c);
+        ++opgelost_;
+        if (rc == REK_OK && ctx.meldingen.size() == voor) {
+            gevallen_[static_cast<std::size_t>(c)] = RekBewaarGevalTerm(m);
+            bruikbaar_[static_cast<std::size_t>(c)] = 1;
+        }
+        ctx.meldingen.resize(voor);
+        factoren_.push_back(KpGevalLastFactoren(m, c));
+        if (rc == REK_AFGEBROKEN) break;
+    }
+    for (const RekStaafWerk& w : an.werk()) werkGoed = werkGoed && !w.inactief && !w.uitgeschakeld;
+    ctx.meldingen.resize(meldingen);
+    m.controleVlag = controleVlag;
+    m.status = status;
+    m.knoopResB = std::move(knoopResB);
+    m.knoopResBPerGeval = std::move(perGeval);
+    // The last case's lists stay with its term; the next case builds its own.
+    RekFreeBlock(m.lijsten.blok[0]);
+    m.lijsten.huidigA.reset();
+    m.lijsten.huidigB.reset();
+    // Every usable case's chains polynomial along one origin per bar, on the same bars: then so is any sum.
+    som_.clear();
+    for (int c = 0; c < nBG; ++c)
+        if (bruikbaar_[static_cast<std::size_t>(c)]) som_.emplace_back(&gevallen_[static_cast<std::size_t>(c)], 1.0);
+    mogelijk_ = werkGoed && !som_.empty() && RekSuperponeerbaar(m, som_);
+    if (!mogelijk_) {
+        gevallen_.clear();
+        bruikbaar_.clear();
+    }
+}
+
+bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, int& rc) {
+    const int nBG = m.aantalGevallen();
+    if (g < nBG || g >= nBG + m.aantalKombinaties()) return false;
+    if (model_ != &m) Vul(ctx, an, m);
+    if (!mogelijk_) return false;
+    const bool termen = KpSuperpositieTermen(m, g - nBG, termen_, [&](int c) -> const KpLastFactoren* {
+        return c >= 0 && c < static_cast<int>(bruikbaar_.size()) && bruikbaar_[static_cast<std::size_t>(c)]
+                   ? &factoren_[static_cast<std::size_t>(c)]
+                   : nullptr;
+    });
+    if (!termen || termen_.empty()) return false;
+    som_.clear();
+    for (const auto& [c, f] : termen_) som_.emplace_back(&gevallen_[static_cast<std::size_t>(c)], f);
+    rc = RekSuperponeerGeval(ctx, m, g, som_, an.controles);
+    ++gesommeerd_;
+    return true;
+}
+
 int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, const KpRekCallbacks& cb,
-                 const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCodeArg) {
+                 const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCodeArg, KpRekGevalSom* som) {
     int uitCode = 0;
     int& uit = uitCodeArg ? *uitCodeArg : uitCode;
     uit = 0;
@@ -230,7 +302,10 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                 break;
             }
             situaties.VoorSituatie(m, s);
-            int rc = an.berekenGeval(g);
+            int rc = kprek::REK_OK;
+            const bool optellen = som && geval <= -51 && geval >= -60 && s == 1 && !sit.generator && !sit.volgende &&
+                                  !cb.cb5 && !cb.cb6 && !ctx.naStaafKrachten;
+            if (!optellen || !som->Som(ctx, an, m, g, rc)) rc = an.berekenGeval(g);
             if (rc == kprek::REK_OK) rc = situaties.NaSituatie(ctx, m, g, s);
             if (rc != kprek::REK_OK) {
                 zet(rc);

@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "KpRekDriver.h"
 #include "rek_analyse.h"
 #include "rek_model.h"
+#include "rek_resultaten.h"
 
 namespace kprekdrv {
 
@@ -65,17 +67,46 @@ int RekNaCombinatie(kprek::RekContext& ctx, kprek::RekenModel& m, int modus, int
 // Whether combination type `type` runs in analysis mode `modus` (load cases always run).
 bool RekCaseInMode(int modus, int type);
 
+// The load cases of a linear model, solved once for a run of every combination type: a combination of a mode
+// run (-51 .. -60) that is the factored sum of its load cases (KpSuperpositieTermen) takes their results summed
+// (kprek::RekSuperponeerGeval) instead of a solution of its own.  Only where every case shares one system matrix
+// (KpZelfdeSysteemMatrix), no bar is bedded, taken out or corrected afterwards, no factor function of load
+// situations is installed, and the cases solve without messages (a combination repeats them by solving); the
+// cases are solved at the first combination that may be summed, their own messages and tables left out of the
+// run (its result tables are those of the combinations, as before).
+class KpRekGevalSom {
+ public:
+    // The results of combination g (0-based over the load cases, then the combinations) into m as the sum of
+    // its cases; false when g must be solved (m is then as it was).  rc: the code of the sum.
+    bool Som(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g, int& rc);
+    int gesommeerd() const { return gesommeerd_; }  // combinations summed so far
+    int opgelost() const { return opgelost_; }      // load cases solved for the sums
+
+ private:
+    void Vul(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m);
+    const kprek::RekenModel* model_ = nullptr;
+    bool mogelijk_ = false;
+    std::vector<kprek::RekGevalTerm> gevallen_;
+    std::vector<KpLastFactoren> factoren_;
+    std::vector<char> bruikbaar_;
+    std::vector<std::pair<int, double>> termen_;
+    std::vector<std::pair<const kprek::RekGevalTerm*, double>> som_;
+    int gesommeerd_ = 0, opgelost_ = 0;
+};
+
 // Runs the kernel for a case number (1-based) or a mode.  `wrk` may be null (nothing written or replayed).
 // Returns 0, or the code of the first failure: 2, 3, 4, 10001 from the solver, 10002 aborted or ended by a
 // callback (the callback's own value is returned then, the out code holds 10002).
 // In a mode run every combination's chains are merged into the envelope block of its type; -3 and -99 then
-// store the envelope record, -12 the kind-2 envelope record.
+// store the envelope record, -12 the kind-2 envelope record.  With `som`, the combinations of a mode run -51 ..
+// -60 without callbacks around their situations are summed from the load cases where they can be (KpRekGevalSom).
 // Mode -30 runs the load cases once each (no situations, the loads with their own factors) with only the bar
 // whose index equals the case index loaded, and fills the model's partial results (rek_modus30.h) instead of
 // results: no result tables, chains, envelopes or work-file records; the model's result tables and the
 // analysis are as before the run, and a failed run leaves no partial results.
 int RekKernelRun(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int geval,
-                 const KpRekCallbacks& cb, const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCode = nullptr);
+                 const KpRekCallbacks& cb, const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCode = nullptr,
+                 KpRekGevalSom* som = nullptr);
 
 // Replays a case number from the work file (with cb6: cb1, cb3, per stored situation cb5, cb6, cb4, then cb2);
 // without cb6 also the modes -3 (the envelope record) and -12 (the kind-2 envelope); -15 has no record and is

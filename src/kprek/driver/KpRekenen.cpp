@@ -162,7 +162,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
         s.ctx->laatsteVoortgang = -1000;
         // Inside the redistribution run the kernel corrects the type-1 combinations after their bar end forces.
         if (RekHerverdelingsRunActief()) s.ctx->naStaafKrachten = RekPasHerverdelingToe;
-        code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, s.situatieFuncties, &wrk, &uit);
+        code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, s.situatieFuncties, &wrk, &uit, s.gevalSom);
         if (uit != 0) code = uit;
     }
     if (s.ctx) {

@@ -27,6 +27,9 @@ struct KpRekenStaat {
     int laatsteCode = 0;       // code of the last run
     bool aanHetRekenen = false;
     std::vector<std::string> meldingen;  // messages of the last run (conversion and kernel)
+    // The load cases kept for summing the combinations, while a run of every combination type lasts (set by
+    // RekAlleOmhullendeTypen; null otherwise).
+    KpRekGevalSom* gevalSom = nullptr;
 };
 KpRekenStaat& KpRekenToestand();
 // The analysis model of the open project, or null.

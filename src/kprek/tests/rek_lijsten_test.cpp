@@ -1,9 +1,12 @@
 // Result lists: copies, scaling and superposition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "rek_lijsten.h"
+#include "rek_resultaten.h"
 #include "rek_test_bouwer.h"
 
 using namespace kprek;
@@ -189,4 +192,140 @@ TEST(RekResetResultLists, LevelsKeepWhatTheyShould) {
   RekResetModel(&m, 1);
   EXPECT_FALSE(m.lijsten.blok[3].slot[0]);
   EXPECT_EQ(m.status, 0);
+}
+
+namespace {
+
+// A polynomial stretch of bar 1 (family 3, origin 0) over [a, b] with coefficients c0 + k.
+RekResultPoint Stuk(double a, double b, double k) {
+  RekResultPoint p;
+  p.RI = 3;
+  p.staaf = 1;
+  p.start = a;
+  p.lengte = b - a;
+  for (int c = 0; c < 6; ++c) p.c[c] = k + 0.25 * c;
+  p.c[6] = 5e4;  // the stiffness
+  p.thermisch = 0.1 * k;
+  p.extra[0] = k;
+  return p;
+}
+
+}  // namespace
+
+// The one-pass sum cuts and adds as the lists added one after the other do: the same pieces, the same bits.
+// Starts within 0.001 of a piece's end cut nothing, a later list cuts the pieces an earlier one cut.
+TEST(RekLijsten, TheOnePassSumIsTheSumOfTheListsAddedInTurn) {
+  struct Geval {
+    const char* naam;
+    std::vector<std::vector<std::pair<double, double>>> lijsten;
+  };
+  const std::vector<Geval> gevallen = {
+      {"the same stretches", {{{0, 2}, {2, 5}}, {{0, 2}, {2, 5}}}},
+      {"a start inside a piece", {{{0, 5}}, {{0, 1.5}, {1.5, 5}}}},
+      {"starts within 0.001 of an end", {{{0, 2}, {2, 5}}, {{0, 1.9996}, {1.9996, 4.9995}, {4.9995, 5}}}},
+      {"three lists, each cutting the last one's pieces",
+       {{{0, 5}}, {{0, 2.5}, {2.5, 5}}, {{0, 1}, {1, 2.4995}, {2.4995, 3}, {3, 5}}}},
+      {"ten lists of the program's limits", {}},
+  };
+  for (const Geval& g : gevallen) {
+    std::vector<RekLijst> L;
+    if (g.lijsten.empty()) {
+      for (int j = 0; j < 10; ++j) {
+        RekLijst l;
+        double a = 0;
+        for (int i = 0; i < 4; ++i) {
+          const double b = i == 3 ? 6.0 : a + 0.7 + 0.13 * ((i + j) % 5);
+          l.push_back(Stuk(a, b, j + i));
+          a = b;
+        }
+        L.push_back(l);
+      }
+    } else {
+      for (std::size_t j = 0; j < g.lijsten.size(); ++j) {
+        RekLijst l;
+        for (const auto& [a, b] : g.lijsten[j]) l.push_back(Stuk(a, b, 1.0 + j + a));
+        L.push_back(l);
+      }
+    }
+    std::vector<const RekLijst*> S;
+    std::vector<double> f;
+    RekContext ctx;
+    RekLijst stap;
+    for (std::size_t j = 0; j < L.size(); ++j) {
+      S.push_back(&L[j]);
+      f.push_back(j % 2 ? -0.7 * (j + 1) : 1.35 + j);
+      RekAddScaledList(ctx, stap, L[j], f.back());
+    }
+    RekLijst som;
+    std::vector<double> werk;
+    ASSERT_TRUE(RekSumPolynomialLists(som, S.data(), f.data(), static_cast<int>(S.size()), werk)) << g.naam;
+    ASSERT_EQ(som.size(), stap.size()) << g.naam;
+    for (std::size_t i = 0; i < som.size(); ++i) {
+      EXPECT_EQ(som[i].start, stap[i].start) << g.naam << " piece " << i;
+      EXPECT_EQ(som[i].lengte, stap[i].lengte) << g.naam << " piece " << i;
+      EXPECT_EQ(som[i].punt, stap[i].punt) << g.naam << " piece " << i;
+      for (int c = 0; c < 8; ++c) EXPECT_EQ(som[i].c[c], stap[i].c[c]) << g.naam << " piece " << i << " c" << c;
+      EXPECT_EQ(som[i].thermisch, stap[i].thermisch) << g.naam << " piece " << i;
+      EXPECT_EQ(som[i].extra[0], stap[i].extra[0]) << g.naam << " piece " << i;
+    }
+  }
+  // Where the lists added in turn draw straight lines (a linearised point; a stretch that ends 0.0004 m past a
+  // piece's start, so that it holds the start but does not cover the piece) the one pass says so and leaves the
+  // sum to RekAddScaledList.
+  RekLijst a{Stuk(0, 5, 1)}, b{Stuk(0, 5, 2)};
+  b[0].Omh = REK_OMH_LINEAIR;
+  RekLijst c{Stuk(0, 2, 1), Stuk(2, 5, 2)}, d{Stuk(0, 2.0004, 3), Stuk(2.0004, 5, 4)};
+  for (const auto& [x, y] : {std::pair<const RekLijst*, const RekLijst*>{&a, &b}, {&c, &d}}) {
+    const RekLijst* S[2] = {x, y};
+    const double f[2] = {1, 1};
+    RekLijst som;
+    std::vector<double> werk;
+    EXPECT_FALSE(RekSumPolynomialLists(som, S, f, 2, werk));
+  }
+}
+
+// A combination summed from its load cases has the tables, header and chains of the combination solved: every
+// value to rounding.
+TEST(RekLijsten, ACombinationSummedFromItsCasesIsTheCombinationSolved) {
+  Twee t;
+  RekenModel& m = t.b.m;
+  std::vector<RekGevalTerm> gevallen;
+  for (int g = 0; g < 2; ++g) {
+    ASSERT_TRUE(t.b.los(t.an, g));
+    gevallen.push_back(RekBewaarGevalTerm(m));
+  }
+  ASSERT_TRUE(t.b.los(t.an, 2));
+  const RekGevalTerm opgelost = RekBewaarGevalTerm(m);
+  const std::vector<std::pair<const RekGevalTerm*, double>> termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
+  ASSERT_TRUE(RekSuperponeerbaar(m, termen));
+  ASSERT_EQ(RekSuperponeerGeval(t.b.ctx, m, 2, termen, true), REK_OK);
+  EXPECT_EQ(m.status, 3);
+  auto dicht = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+  for (std::size_t i = 0; i < m.knoopResA.size(); ++i)
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_PRED2(dicht, m.knoopResA[i].v[c], opgelost.knoopA[i].v[c]) << "node " << i << " column " << c;
+      EXPECT_PRED2(dicht, m.knoopResB[i].v[c], opgelost.knoopB[i].v[c]) << "reaction " << i << " column " << c;
+    }
+  for (std::size_t s = 0; s < m.staafRes.size(); ++s)
+    for (int c = 0; c < 12; ++c) EXPECT_PRED2(dicht, m.staafRes[s].v[c], opgelost.staven[s].v[c]) << "bar " << s;
+  EXPECT_PRED2(dicht, m.gevalKop.totaal1, opgelost.kop.totaal1);
+  EXPECT_PRED2(dicht, m.gevalKop.somKracht[2], opgelost.kop.somKracht[2]);
+  EXPECT_EQ(m.gevalKop.geval, 3);
+  // The chains of block 0, at the stretch ends and between: shear, moment, deflection and the torque.
+  ASSERT_EQ(m.lijsten.blok[0].slot[0], m.lijsten.huidigA);
+  for (std::size_t s = 0; s < m.staven.size(); ++s)
+    for (int fam : {3, 4}) {
+      const RekLijst& som = *(*(fam == 3 ? m.lijsten.huidigA : m.lijsten.huidigB))[s];
+      const RekLijst& ref = *(*(fam == 3 ? opgelost.lijstA : opgelost.lijstB))[s];
+      ASSERT_FALSE(som.empty());
+      for (const RekResultPoint& p : som) EXPECT_EQ(p.bg, 3);
+      const double a = ref.front().begin(), b = ref.back().eind();
+      for (int i = 0; i <= 40; ++i) {
+        const double x = a + (b - a) * i / 40.0;
+        for (int n : fam == 3 ? std::vector<int>{1, 2, 4} : std::vector<int>{1}) {
+          const double v = op(t.b.ctx, som, x, n, fam), w = op(t.b.ctx, ref, x, n, fam);
+          EXPECT_NEAR(v, w, 1e-9 * std::max(1.0, std::fabs(w))) << "bar " << s << " family " << fam << " level " << n << " x " << x;
+        }
+      }
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include "KpRekAlleCombinaties.h"
 #include "KpRekKern.h"
@@ -298,4 +300,60 @@ TEST_F(KpRekenenTest, ACheckerboardCaseRunsItsSituationsThroughTheDriver) {
     int code = -1;
     ASSERT_EQ(RekReplayCase(*KpHuidigRekenModel(), 2, cb, &KpRekWerkbestandVanProces(), code), 0);
     EXPECT_EQ(spoor, (std::vector<std::string>{"1.1", "1.2", "1.3"}));
+}
+
+// A run of a combination type sums its combinations from the load cases, solved once for the run: the envelope of
+// the type is the one the combinations solved one by one give, to rounding.
+TEST_F(KpRekenenTest, AModeRunSumsItsCombinationsFromTheLoadCases) {
+    ASSERT_EQ(RekConvertModel(nullptr, g_Model), 1);
+    KpRekenStaat& s = KpRekenToestand();
+    kprek::RekenModel& r = *KpHuidigRekenModel();
+    auto envelop = [&](KpRekGevalSom* som) {
+        kprek::RekResetModel(&r, -51);
+        EXPECT_EQ(RekKernelRun(*s.ctx, *s.analyse, r, -51, KpRekCallbacks{}, KpRekSituaties{}, nullptr, nullptr, som), 0);
+        std::vector<std::optional<kprek::RekLijstArray>> uit;
+        for (const kprek::RekLijstArrayPtr& slot : r.lijsten.blok[1].slot)
+            uit.push_back(slot ? std::optional<kprek::RekLijstArray>(*slot) : std::nullopt);
+        return uit;
+    };
+    KpRekGevalSom som;
+    const auto gesommeerd = envelop(&som);
+    EXPECT_EQ(som.opgelost(), 2);     // the two load cases
+    EXPECT_EQ(som.gesommeerd(), 1);  // the one combination of type 1
+    const auto opgelost = envelop(nullptr);
+    ASSERT_EQ(gesommeerd.size(), opgelost.size());
+    int vergeleken = 0, middenMoment = 0;
+    for (std::size_t e = 0; e < opgelost.size(); ++e) {
+        ASSERT_EQ(gesommeerd[e].has_value(), opgelost[e].has_value()) << "slot " << e;
+        if (!opgelost[e]) continue;
+        for (std::size_t b = 0; b < opgelost[e]->size(); ++b) {
+            const auto& ref = (*opgelost[e])[b];
+            const auto& som = (*gesommeerd[e])[b];
+            ASSERT_EQ(som.has_value(), ref.has_value());
+            if (!ref || ref->empty()) continue;
+            const int fam = ref->front().RI;
+            auto waarde = [&](const kprek::RekLijst& k, double x, int n) {
+                int idx = 0, st = 0;
+                kprek::RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
+                double v = 0;
+                kprek::RekResultPointValue(*s.ctx, k[static_cast<std::size_t>(std::abs(idx) - 1)], n, fam, x, v);
+                return v;
+            };
+            const double a = ref->front().begin(), z = ref->back().eind();
+            for (int i = 0; i <= 60; ++i) {
+                const double x = a + (z - a) * i / 60.0;
+                for (int n : fam == 3 ? std::vector<int>{1, 2, 4} : std::vector<int>{1}) {
+                    const double w = waarde(*ref, x, n);
+                    if (n == 2 && std::fabs(std::fabs(waarde(*som, x, n)) - 105.75) < 1e-6) ++middenMoment;
+                    EXPECT_NEAR(waarde(*som, x, n), w, 1e-9 * std::max(1.0, std::fabs(w)))
+                        << "slot " << e << " bar " << b << " level " << n << " x " << x;
+                    ++vergeleken;
+                }
+            }
+        }
+    }
+    EXPECT_GT(vergeleken, 0);
+    // The moment of the combination at mid-span (6 m, 1.35 x 10 kN/m and 1.5 x 20 kN at 3 m): 1.35 x 10 x 6^2 / 8
+    // + 1.5 x 20 x 6 / 4 = 60.75 + 45 = 105.75 kNm, in the summed envelope.
+    EXPECT_GT(middenMoment, 0);
 }
