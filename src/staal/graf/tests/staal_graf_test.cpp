@@ -560,6 +560,18 @@ protected:
         c.erase(std::unique(c.begin(), c.end()), c.end());
         return c;
     }
+    // The text with every run of spaces and line ends as one space: the report breaks a long remark over lines
+    // within the page, and it reads as one.
+    static std::string Plat(const std::string& t) {
+        std::string uit;
+        for (char c : t) {
+            if (c != ' ' && c != '\r' && c != '\n')
+                uit += c;
+            else if (!uit.empty() && uit.back() != ' ')
+                uit += ' ';
+        }
+        return uit;
+    }
     // Three concrete beams of two spans of 2 m (300 x 600, C30/37, B500B, d = 600 - 30 - 8 - 10 = 552 mm, z = 0.9 d
     // = 496.8 mm), designed in bars, each under a load of its own:
     //   beam 1, 5000 kN/m: over the inner support M_Ed = q L^2 / 8 = 2500 kNm, more than A_s,max = 0.04 b h = 7200 mm2
@@ -674,7 +686,7 @@ protected:
                 EXPECT_EQ(legendaTekst.find("Oordeel Balk " + n + ":"), std::string::npos) << legendaTekst;
             for (const ruzer1::BetonReden& r : bu->uitslag.redenen) {
                 const std::string tekst = ruzer1::BetonRedenTekst(r, norm);
-                EXPECT_NE(deel.find(tekst), std::string::npos) << "beam " << n << ": " << tekst << "\n" << deel;
+                EXPECT_NE(Plat(deel).find(Plat(tekst)), std::string::npos) << "beam " << n << ": " << tekst << "\n" << deel;
                 if (r.gevolg == ruzer1::BetonGevolg::Opmerking) continue;
                 EXPECT_NE(legendaTekst.find(tekst), std::string::npos)
                     << "beam " << n << ": " << tekst << "\n" << legendaTekst;
