@@ -300,6 +300,36 @@ void BouwStavenLijst(BetonBalkData& d) {
         }
         for (std::size_t i = eerste; i < lijst.size(); ++i) lijst[i].index = static_cast<int16_t>(std::min<std::size_t>(i, 32767));
         WapVerbindStaven(d, lijst, zijde, eerste);
+        // the same bars that meet end to end with neither anchorage nor hook at the meeting point are one bar: two
+        // bars butting without a lap would pass no force, and the schedule must not cut them there
+        for (bool samengevoegd = true; samengevoegd;) {
+            samengevoegd = false;
+            for (std::size_t i = eerste; i < lijst.size() && !samengevoegd; ++i)
+                for (std::size_t j = eerste; j < lijst.size() && !samengevoegd; ++j) {
+                    LangsWapItem& a = lijst[i];
+                    const LangsWapItem& b = lijst[j];
+                    if (j == i || b.laag != a.laag || b.zijde != a.zijde || std::fabs(b.diameter - a.diameter) > 0.01 ||
+                        std::fabs(b.aantal - a.aantal) > 1e-6 || b.bundeling != a.bundeling || a.extraSet > 0.0 ||
+                        b.extraSet > 0.0)
+                        continue;
+                    if (std::fabs(b.start - a.eind) > 1.0 || !(b.eind > a.eind) ||
+                        std::fabs(b.niveauStart - a.niveauEind) > 1.0)
+                        continue;
+                    if (a.haakEind > 0.0 || a.uitsteekEind > 0.0 || a.verankeringEind > 0.0 || b.haakStart > 0.0 ||
+                        b.uitsteekStart > 0.0 || b.verankeringStart > 0.0)
+                        continue;
+                    a.eind = b.eind;
+                    a.veldEind = std::max(a.veldEind, b.veldEind);
+                    a.haakEind = b.haakEind;
+                    a.uitsteekEind = b.uitsteekEind;
+                    a.verankeringEind = b.verankeringEind;
+                    a.niveauEind = b.niveauEind;
+                    a.basis = static_cast<int16_t>(a.basis != 0 || b.basis != 0 ? 1 : 0);
+                    a.vulling = static_cast<int16_t>(a.vulling != 0 || b.vulling != 0 ? 1 : 0);
+                    lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(j));
+                    samengevoegd = true;  // the longer bar may now meet another one
+                }
+        }
         for (std::size_t i = eerste; i < lijst.size(); ++i) lijst[i].index = static_cast<int16_t>(std::min<std::size_t>(i, 32767));
         // the other bars that reach an end held rigidly (the bars of the face in compression, the bars that hold
         // the stirrups) run on into the adjoining member by their minimum anchorage length

@@ -21,7 +21,10 @@ set(_staal_verwacht "740dea39e8290a8d6b19496f32b6110353351d7d4575d281a86aa7dc38b
 # governing position of a reinforcement item and the place of its remark (7.235011 -> 7.235004 m at beam 199, a flat
 # moment peak), the ends of bars, groups and ranges (347.6708 -> 347.6709 mm at beam 126); moments, areas, bars,
 # stirrups and verdicts unchanged.
-set(_beton_verwacht "575bb098dfb2079665aac18d0f903404de10942ad58182bcf04c1b4cf5f105b8")
+# Renewed again: the same bars meeting end to end with no anchorage at the meeting point are one bar; in 44 beams
+# 172 bar lines (pairs butting inside the beam, e.g. 0..333.3 and 333.3..1000 mm) became 86 bars through the whole
+# beam (1353 -> 1267 bar lines); items, groups, zones, ranges, checks, mass and verdicts unchanged.
+set(_beton_verwacht "6b4c437c46ea6794ffa7e128d5c8636d2afdee7611209d6bb2c8b2af39245400")
 file(REMOVE_RECURSE ${UIT})
 file(MAKE_DIRECTORY ${UIT})
 foreach(_soort steel concrete)

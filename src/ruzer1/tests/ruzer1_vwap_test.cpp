@@ -719,3 +719,38 @@ TEST(VwapIndeling, StavenLopenDoorInDeAansluitendeBalk) {
     EXPECT_EQ(c.Aa, 0.0);
     EXPECT_LT(std::fabs(c.Mu), std::fabs(c.Md));
 }
+
+// Bars of one layer meeting end to end with no anchorage and no hook at the meeting point pass no force from one to
+// the other: the bar list holds them as one bar through that point. Short beams joined rigidly (the grid of 1 m
+// beams of the limits project) had their bottom and top bars cut into two groups butting inside the beam, which the
+// course table and the schedule showed as two bars with 0 mm anchorage at the joint.
+TEST(VwapIndeling, StavenDieStompOpElkaarStotenZijnEenStaaf) {
+    struct Geval {
+        int stukken;
+        double lengte, q;
+    };
+    for (const Geval& g : {Geval{4, 1.0, 30.0}, Geval{3, 1.0, 80.0}, Geval{2, 4.0, 30.0}}) {
+        ruzer1test::BouwBetonLijn(g_Model, g.stukken, g.lengte, g.q);
+        kprek::RekenModel* rm =
+            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+        ASSERT_NE(rm, nullptr);
+        HRV_check_normen_rekenen(g_Model, rm);
+        for (int balk = 0; balk < g.stukken; ++balk) {
+            const BetonBalkData* d = GetBalkBetonResultaat(g_Model, balk);
+            ASSERT_NE(d, nullptr) << balk;
+            const std::vector<LangsWapItem>& s = d->resultaat[0].staven;
+            ASSERT_FALSE(s.empty()) << balk;
+            for (const LangsWapItem& a : s)
+                for (const LangsWapItem& b : s) {
+                    if (&a == &b || a.laag != b.laag || a.zijde != b.zijde || std::fabs(a.diameter - b.diameter) > 0.01 ||
+                        std::fabs(a.aantal - b.aantal) > 1e-6)
+                        continue;
+                    const bool stomp = std::fabs(b.start - a.eind) <= 1.0 && b.eind > a.eind && a.haakEind <= 0.0 &&
+                                       a.uitsteekEind <= 0.0 && a.verankeringEind <= 0.0 && b.haakStart <= 0.0 &&
+                                       b.uitsteekStart <= 0.0 && b.verankeringStart <= 0.0;
+                    EXPECT_FALSE(stomp) << g.stukken << " x " << g.lengte << " m, beam " << balk << ": " << a.start
+                                        << ".." << a.eind << " and " << b.start << ".." << b.eind;
+                }
+        }
+    }
+}
