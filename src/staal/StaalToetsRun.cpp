@@ -171,6 +171,7 @@ kprekdrv::KpRekCallbacks StaalToetsRun::Callbacks() {
     cb.cb4 = [this](kprek::RekenModel& rm, int i) { return CbEindeCombinatie(rm, i); };
     cb.cb5 = [this](kprek::RekenModel& rm, int i, int s) { return CbVoorSituatie(rm, i, s); };
     cb.cb6 = [this](kprek::RekenModel& rm, int i, int s) { return CbSituatie(rm, i, s); };
+    cb.alleenLezen = true;  // the check reads the results of a combination and changes nothing they depend on
     return cb;
 }
 
@@ -1350,6 +1351,16 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
         voortgang.Stap(0, stappen);
         auto afgebroken = [&] { return (run.afgebroken && run.afgebroken()) || voortgang.Afgebroken(); };
         const kprekdrv::KpRekCallbacks cb = run.Callbacks();
+        // The load cases are solved once for the command; every combination that is the factored sum of its
+        // load cases is checked on their results summed (the check only reads them), the others are solved.
+        kprekdrv::KpRekGevalSom som;
+        kprekdrv::KpRekenStaat& staat = kprekdrv::KpRekenToestand();
+        struct Terug {
+            kprekdrv::KpRekenStaat& s;
+            kprekdrv::KpRekGevalSom* was;
+            ~Terug() { s.gevalSom = was; }
+        } terug{staat, staat.gevalSom};
+        if (!staat.gevalSom) staat.gevalSom = &som;
         for (const std::vector<int>* pas : {&eerstePas, &tweedePas}) {
             for (int c : *pas) {
                 if (afgebroken()) {

@@ -188,6 +188,13 @@ void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
     RekFreeBlock(m.lijsten.blok[0]);
     m.lijsten.huidigA.reset();
     m.lijsten.huidigB.reset();
+    // The terms now hold their lists alone: a list keeps no room beyond its points (most bars have no torsion
+    // and an empty list of it, which would keep the room of a point in every case).
+    for (RekGevalTerm& t : gevallen_)
+        for (RekLijstArrayPtr* a : {&t.lijstA, &t.lijstB})
+            if (*a && a->use_count() == 1)
+                for (std::optional<RekLijst>& l : **a)
+                    if (l) l->shrink_to_fit();
     // Every usable case's chains polynomial along one origin per bar, on the same bars: then so is any sum.
     som_.clear();
     for (int c = 0; c < nBG; ++c)
@@ -303,8 +310,9 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             }
             situaties.VoorSituatie(m, s);
             int rc = kprek::REK_OK;
-            const bool optellen = som && geval <= -51 && geval >= -60 && s == 1 && !sit.generator && !sit.volgende &&
-                                  !cb.cb5 && !cb.cb6 && !ctx.naStaafKrachten;
+            const bool optellen = som && s == 1 && !sit.generator && !sit.volgende && !ctx.naStaafKrachten &&
+                                  ((geval <= -51 && geval >= -60 && !cb.cb5 && !cb.cb6) ||
+                                   (geval > nBG && cb.alleenLezen));
             if (!optellen || !som->Som(ctx, an, m, g, rc)) rc = an.berekenGeval(g);
             if (rc == kprek::REK_OK) rc = situaties.NaSituatie(ctx, m, g, s);
             if (rc != kprek::REK_OK) {

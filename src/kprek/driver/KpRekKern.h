@@ -27,6 +27,9 @@ struct KpRekCallbacks {
     std::function<int(kprek::RekenModel&, int geval)> cb4;      // after a case
     std::function<int(kprek::RekenModel&, int geval, int situatie)> cb5;  // before a situation
     std::function<int(kprek::RekenModel&, int geval, int situatie)> cb6;  // after a situation
+    // The callbacks read the results and change nothing a solution depends on (model, loads, factors): a
+    // combination run with them around it may then take its results summed from the load cases (KpRekGevalSom).
+    bool alleenLezen = false;
 };
 
 // The load situations of the loads subsystem: the generator (model, case index, combination type) starts the
@@ -73,7 +76,9 @@ bool RekCaseInMode(int modus, int type);
 // (KpZelfdeSysteemMatrix), no bar is bedded, taken out or corrected afterwards, no factor function of load
 // situations is installed, and the cases solve without messages (a combination repeats them by solving); the
 // cases are solved at the first combination that may be summed, their own messages and tables left out of the
-// run (its result tables are those of the combinations, as before).
+// run (its result tables are those of the combinations, as before).  A run of one combination is summed too
+// when its callbacks only read the results (KpRekCallbacks::alleenLezen): the steel check sums every
+// combination it checks from the load cases solved for its first one.
 class KpRekGevalSom {
  public:
     // The results of combination g (0-based over the load cases, then the combinations) into m as the sum of
@@ -81,6 +86,8 @@ class KpRekGevalSom {
     bool Som(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g, int& rc);
     int gesommeerd() const { return gesommeerd_; }  // combinations summed so far
     int opgelost() const { return opgelost_; }      // load cases solved for the sums
+    // Forgets the load cases (the analysis model was made again: its results are not those kept).
+    void Vergeet() { model_ = nullptr, mogelijk_ = false, gevallen_.clear(), bruikbaar_.clear(), factoren_.clear(); }
 
  private:
     void Vul(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m);
@@ -99,7 +106,8 @@ class KpRekGevalSom {
 // callback (the callback's own value is returned then, the out code holds 10002).
 // In a mode run every combination's chains are merged into the envelope block of its type; -3 and -99 then
 // store the envelope record, -12 the kind-2 envelope record.  With `som`, the combinations of a mode run -51 ..
-// -60 without callbacks around their situations are summed from the load cases where they can be (KpRekGevalSom).
+// -60 without callbacks around their situations, and a single combination whose callbacks only read the
+// results, are summed from the load cases where they can be (KpRekGevalSom).
 // Mode -30 runs the load cases once each (no situations, the loads with their own factors) with only the bar
 // whose index equals the case index loaded, and fills the model's partial results (rek_modus30.h) instead of
 // results: no result tables, chains, envelopes or work-file records; the model's result tables and the

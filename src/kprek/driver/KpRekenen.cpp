@@ -72,6 +72,7 @@ void KpRekVrij(KpModel& m) {
     s.situaties.reset();
     s.ctx.reset();
     s.conversie.reset();
+    if (s.gevalSom) s.gevalSom->Vergeet();
     m.g_pRekenModel = nullptr;
     RekToevalligeInklemmingWis();
 }
@@ -289,6 +290,7 @@ int RekInvalidate() {
     if (!r || r->status == 0 || r->status == -10) return 0;
     if (const int c = RekCheckSemaphore("RekInvalidate")) return c;
     KpRekWerkbestandVanProces().Reset();
+    if (KpRekenToestand().gevalSom) KpRekenToestand().gevalSom->Vergeet();
     RekResetModel(r, 1);
     RekModel_ResetStatus(*r);
     RekReleaseSemaphore("RekInvalidate");

@@ -357,3 +357,71 @@ TEST_F(KpRekenenTest, AModeRunSumsItsCombinationsFromTheLoadCases) {
     // + 1.5 x 20 x 6 / 4 = 60.75 + 45 = 105.75 kNm, in the summed envelope.
     EXPECT_GT(middenMoment, 0);
 }
+
+// A single combination whose callbacks only read the results is summed from the load cases, solved once for all
+// combinations while the sum is installed; callbacks that may change the model get a solution of its own. Both
+// give the same results, to rounding. A model made again forgets the cases kept for the old one.
+TEST_F(KpRekenenTest, ACombinationRunWithReadingCallbacksIsSummedFromTheLoadCases) {
+    KpRekenStaat& s = KpRekenToestand();
+    KpRekGevalSom som;
+    s.gevalSom = &som;
+    struct Terug {
+        KpRekenStaat& s;
+        ~Terug() { s.gevalSom = nullptr; }
+    } terug{s};
+    struct Gelezen {
+        double midden = 0;  // moment at the chain position 3 m (mid-span), kNm
+        std::vector<kprek::RekStaafResultaat> staven;
+        std::vector<kprek::RekKnoopResultaat> knopen;
+    };
+    auto draai = [&](int geval, bool alleenLezen) {
+        Gelezen g;
+        KpRekCallbacks cb;
+        cb.alleenLezen = alleenLezen;
+        cb.cb6 = [&](kprek::RekenModel& m, int, int) {
+            const kprek::RekLijstArrayPtr& a = m.lijsten.blok[0].slot[0];
+            for (std::size_t b = 0; a && b < a->size(); ++b) {
+                const std::optional<kprek::RekLijst>& k = (*a)[b];
+                if (!k || k->empty() || !(k->front().begin() <= 3.0 && 3.0 <= k->back().eind())) continue;
+                int idx = 0, st = 0;
+                kprek::RekChainLocate(k->data(), static_cast<int>(k->size()), idx, 3.0, st);
+                kprek::RekResultPointValue(*s.ctx, (*k)[static_cast<std::size_t>(std::abs(idx) - 1)], 2, 3, 3.0, g.midden);
+            }
+            g.staven = m.staafRes;
+            g.knopen = m.knoopResB;
+            return 0;
+        };
+        EXPECT_TRUE(RekenenFn(nullptr, g_Model, geval, cb));
+        return g;
+    };
+    // Combination 1 (case 3): 1.35 G + 1.5 Q on the 6 m span, G 10 kN/m, Q 20 kN at mid-span:
+    // M = 1.35 x 10 x 6^2 / 8 + 1.5 x 20 x 6 / 4 = 60.75 + 45 = 105.75 kNm.
+    // Combination 2 (case 4): G + Q: M = 10 x 36 / 8 + 20 x 6 / 4 = 45 + 30 = 75 kNm.
+    const Gelezen som1 = draai(3, true);
+    EXPECT_EQ(som.opgelost(), 2);
+    EXPECT_EQ(som.gesommeerd(), 1);
+    const Gelezen som2 = draai(4, true);
+    EXPECT_EQ(som.opgelost(), 2);  // the cases are not solved again
+    EXPECT_EQ(som.gesommeerd(), 2);
+    EXPECT_NEAR(std::fabs(som1.midden), 105.75, 1e-9);
+    EXPECT_NEAR(std::fabs(som2.midden), 75.0, 1e-9);
+    for (const auto& [geval, gesommeerd] : {std::pair<int, const Gelezen*>{3, &som1}, {4, &som2}}) {
+        const Gelezen opgelost = draai(geval, false);
+        EXPECT_EQ(som.gesommeerd(), 2) << "case " << geval;  // solved
+        EXPECT_NEAR(gesommeerd->midden, opgelost.midden, 1e-9);
+        ASSERT_EQ(gesommeerd->staven.size(), opgelost.staven.size());
+        for (std::size_t b = 0; b < opgelost.staven.size(); ++b)
+            for (std::size_t c = 0; c < 12; ++c)
+                EXPECT_NEAR(gesommeerd->staven[b].v[c], opgelost.staven[b].v[c], 1e-9) << "bar " << b << " column " << c;
+        ASSERT_EQ(gesommeerd->knopen.size(), opgelost.knopen.size());
+        for (std::size_t k = 0; k < opgelost.knopen.size(); ++k)
+            for (std::size_t c = 0; c < 6; ++c)
+                EXPECT_NEAR(gesommeerd->knopen[k].v[c], opgelost.knopen[k].v[c], 1e-9) << "node " << k << " column " << c;
+    }
+    // The model made again (a changed project): its cases are solved anew for the sums.
+    g_Model.g_AlgGeg.Status[1] = 0;
+    const Gelezen weer = draai(3, true);
+    EXPECT_EQ(som.opgelost(), 4);
+    EXPECT_EQ(som.gesommeerd(), 3);
+    EXPECT_NEAR(std::fabs(weer.midden), 105.75, 1e-9);
+}
