@@ -255,6 +255,7 @@ bool BetonDlg_ProfielGewijzigd(BetonDlgWerk& w, void* venster)
         BetonDlg_ControleerDekking(venster, w.geg, zijde, false, false, BetonMeldWijze::Venster);
     }
     BetonDlg_ControleerTraliehoogte(venster, w.geg, hoogte);
+    BetonGeg_TralieDekking(w.geg, hoogte);
     return true;
 }
 

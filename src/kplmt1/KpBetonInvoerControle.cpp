@@ -199,6 +199,27 @@ int BetonDlg_ControleerTraliehoogte(void* venster, BetonGeg& g, double hoogte)
     return 0;
 }
 
+bool BetonGeg_TralieDekking(BetonGeg& g, double hoogte)
+{
+    if (g.elementType != ELEMENT_BREEDPLAAT || g.tralieliggers == 0 || g.bovenwapeningOpLigger == 0 ||
+        !(hoogte > 0.0) || !(g.liggerHoogte > 0.0f))
+        return false;
+    // the diameters of a face's layers as its nominal-cover input holds them (main bars, second bars)
+    auto diameter = [&g](int zijde, int laag) {
+        const MinDekkingInvoer& inv = zijde == 1 ? g.dekkingBoven : g.dekkingOnder;
+        const double d = inv.lagen[static_cast<std::size_t>(laag)].diameter;
+        if (d > 0.1) return d;
+        if (laag == 0) return UtilBet_StaafMaat(g, zijde);
+        return BetonGeg_BuitensteLaag(g) == kBuitensteBeugels ? g.beugelDiameter : g.Zijde(zijde).verdeelDiameter;
+    };
+    double c = hoogte - g.onder.dekking;
+    if (g.onder.hoofdLaag == 2) c -= diameter(0, 1);
+    c -= g.liggerHoogte + diameter(1, 1);
+    if (g.boven.hoofdLaag == 1) c -= diameter(1, 0);
+    g.boven.dekking = c;
+    return true;
+}
+
 bool BetonDlg_ControleerBereik(void* venster, const std::string& label, double min, double max, double& waarde)
 {
     int regel = 0;
@@ -303,8 +324,16 @@ int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets)
         if (!BetonGeg_IsGeldig(g))
             continue;
         const bool balkOfKolom = g.elementType == ELEMENT_BALK || g.elementType == ELEMENT_KOLOM;
+        const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);
+        // the top bars resting on lattice girders get the cover the girders leave them; a girder too high is
+        // reported once, below, not also as a top cover below its minimum
+        bool minimum[2] = {false, false};
+        for (int zijde : {1, 0})
+            minimum[zijde] = BetonGeg_BepaalMinimumDekking(m, d, g, zijde);
+        const bool tralie = BetonGeg_TralieDekking(g, hoogte);
+        const bool tralieTeHoog = tralie && g.liggerHoogte > Tralie_MaxHoogte(g, hoogte);
         for (int zijde : {1, 0}) {
-            if (!BetonGeg_BepaalMinimumDekking(m, d, g, zijde))
+            if (!minimum[zijde] || (zijde == 1 && tralieTeHoog))
                 continue;
             gemeld += BetonDlg_ControleerDekking(nullptr, g, zijde, zijde == 1 && balkOfKolom && g.rekenType == 1, toets,
                                                  BetonMeldWijze::Lijst)
@@ -314,7 +343,6 @@ int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets)
         // the diameter of the effective depth against the basic bars (the design takes the bars')
         for (int zijde : {1, 0})
             gemeld += BetonGeg_CorrigeerNuttigeHoogte(g, zijde, nullptr, BetonMeldWijze::Lijst) ? 1 : 0;
-        const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);
         if (toets && g.elementType == ELEMENT_BALK && hoogte > 0.0)
             gemeld += BetonGeg_ControleerTussenruimtes(g, hoogte) ? 1 : 0;
         // lattice girders carrying the top bars of a wide-slab floor
@@ -346,8 +374,14 @@ std::vector<BetonBevinding> BetonGeg_Bevindingen(const KpModel& m, const KpDoors
     bool minimum[2] = {false, false};
     for (int zijde : {1, 0})
         minimum[zijde] = BetonGeg_BepaalMinimumDekking(m, d, g, zijde);
+    // the top bars resting on lattice girders: their cover is the one the girders leave (a girder too high is
+    // its own finding, not also a top cover below the minimum)
+    const bool tralie = BetonGeg_TralieDekking(g, hoogte);
+    const bool tralieTeHoog = tralie && g.liggerHoogte > Tralie_MaxHoogte(g, hoogte);
     for (int zijde : {0, 1}) {
         const BetonZijdeGeg& f = g.Zijde(zijde);
+        if (zijde == 1 && tralieTeHoog)
+            continue;
         if (minimum[zijde] && f.minDekking > f.dekking + 1e-9)
             voeg(BetonBevindingSoort::Dekking, zijde, f.dekking, f.minDekking);
     }

@@ -54,6 +54,15 @@ double Tralie_MaxHoogte(const BetonGeg& g, double hoogte);
 // "BET_FOUT_HOOGTE_TRALIELIGGER" with the maximum; yes lowers it to the maximum. 0 when the height was above the
 // maximum, 1 otherwise (within, or no girders carrying the top bars).
 int BetonDlg_ControleerTraliehoogte(void* venster, BetonGeg& g, double hoogte);
+// The covers of a wide-slab floor (element kind 4) whose top bars rest on lattice girders: the girders, standing
+// on the bottom layers, carry the top layers, so the top face's outer cover follows from the girder height H1:
+// height - (bottom applied cover, plus the bottom second-bar diameter when the bottom main bars lie in layer 2)
+// - H1 - the top second-bar diameter - (the top main-bar diameter when the top main bars lie in layer 1): the
+// cover the top bars get, equal to the top minimum cover when H1 is the largest height (Tralie_MaxHoogte). The
+// diameters are those of the nominal-cover inputs (the face's bars when an input holds none). The top applied
+// cover (+36, the cover of the outer layer, from which the design reaches the main-bar layer) becomes it; the
+// bottom layers do not move. True when the record has girders carrying its top bars (the cover is then set).
+bool BetonGeg_TralieDekking(BetonGeg& g, double hoogte);
 
 // The least clear spacing of the bars of face `zijde` (8.2(2): the largest bar of the face's basic text, the
 // largest grain, the member code), rounded to 0.1 mm; `vanaf` when the library cannot say (no Eurocode norm).

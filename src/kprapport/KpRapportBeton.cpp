@@ -597,48 +597,110 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
     }
 }
 
-// The marks of the bar groups of a bar list: a group held by a reinforcement range of the beam (same layer,
-// diameter and count, the group's bars within the range) takes the range's letter, the closest ends first; a
-// range names one group only, so two different bars never share a mark. The groups no range holds get the
-// letters after the last range's, in the order of the list.
-std::vector<std::string> MerkenVanStaven(const KpModel& m, int balk, const std::vector<ruzer1::LangsWapItem>& staven)
+namespace {
+
+// Whether group b holds the bars of range r (the same layer, diameter and count, its bars within the range).
+bool HoudtBereik(const VwapBereik& r, const ruzer1::LangsWapItem& b)
+{
+    return r.Laag == b.laag && std::fabs(r.Diameter - b.diameter) < 0.1 && std::fabs(r.Aantal - b.aantal) <= 1e-4 &&
+           r.Begin <= b.start + 1.0 && r.Eind >= b.eind - 1.0;
+}
+
+// The run of groups (indices into `staven`, none of them taken) that range r was joined from: from the range's
+// begin each next group starts and ends beyond the one before and starts before it ends or within the gap the
+// layout bridges (300 mm), the last one ending at the range's end. Empty when the range is one group or no run
+// of at least two groups fills it.
+std::vector<size_t> RunVanBereik(const VwapBereik& r, const std::vector<ruzer1::LangsWapItem>& staven,
+                                 const std::vector<char>& genomen)
+{
+    std::vector<size_t> kandidaten;
+    for (size_t i = 0; i < staven.size(); ++i)
+        if (!genomen[i] && HoudtBereik(r, staven[i])) {
+            if (std::fabs(staven[i].start - r.Begin) <= 1.0 && std::fabs(staven[i].eind - r.Eind) <= 1.0)
+                return {};  // one group is the whole range
+            kandidaten.push_back(i);
+        }
+    std::vector<size_t> run;
+    for (size_t i : kandidaten)
+        if (std::fabs(staven[i].start - r.Begin) <= 1.0 && (run.empty() || staven[i].eind > staven[run[0]].eind))
+            run = {i};
+    while (!run.empty() && staven[run.back()].eind < r.Eind - 1.0) {
+        const ruzer1::LangsWapItem& a = staven[run.back()];
+        size_t volgende = staven.size();
+        for (size_t i : kandidaten) {
+            const ruzer1::LangsWapItem& b = staven[i];
+            if (b.start > a.start + 1.0 && b.eind > a.eind + 1.0 && b.start <= a.eind + 300.0 &&
+                (volgende == staven.size() || b.eind > staven[volgende].eind))
+                volgende = i;
+        }
+        if (volgende == staven.size())
+            return {};
+        run.push_back(volgende);
+    }
+    return run.size() >= 2 ? run : std::vector<size_t>{};
+}
+
+}  // namespace
+
+}  // namespace betonrapport
+
+std::vector<VerloopRij> Beton_VerloopRijen(const std::vector<VwapBereik>& bereiken,
+                                           const std::vector<ruzer1::LangsWapItem>& staven)
 {
     std::vector<std::string> merk(staven.size());
-    const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(m, balk);
-    const std::vector<VwapBereik> geen;
-    const std::vector<VwapBereik>& bereiken = v != nullptr ? v->bereiken.r : geen;
+    std::vector<size_t> laatste(staven.size());
+    std::vector<char> genomen(staven.size(), 0), bezet(bereiken.size(), 0);
+    for (size_t i = 0; i < staven.size(); ++i)
+        laatste[i] = i;
+    int volgende = 0;
+    for (const VwapBereik& r : bereiken)
+        volgende = std::max(volgende, static_cast<int>(r.LabelNummer) + 1);
+    // a range joined from a run of groups: one row, the range's letter
+    for (size_t j = 0; j < bereiken.size(); ++j) {
+        const std::vector<size_t> run = betonrapport::RunVanBereik(bereiken[j], staven, genomen);
+        if (run.empty())
+            continue;
+        merk[run.front()] = GetLetterLabel(bereiken[j].LabelNummer).substr(0, 4);
+        laatste[run.front()] = run.back();
+        for (size_t i : run)
+            genomen[i] = 1;
+        bezet[j] = 1;
+    }
     struct Paar {
         double afstand;
         size_t staaf, bereik;
     };
     std::vector<Paar> paren;
-    int volgende = 0;
     for (size_t j = 0; j < bereiken.size(); ++j) {
+        if (bezet[j])
+            continue;
         const VwapBereik& r = bereiken[j];
-        volgende = std::max(volgende, static_cast<int>(r.LabelNummer) + 1);
-        for (size_t i = 0; i < staven.size(); ++i) {
-            const ruzer1::LangsWapItem& b = staven[i];
-            if (r.Laag != b.laag || std::fabs(r.Diameter - b.diameter) >= 0.1 || std::fabs(r.Aantal - b.aantal) > 1e-4 ||
-                r.Begin > b.start + 1.0 || r.Eind < b.eind - 1.0)
-                continue;
-            paren.push_back({std::fabs(r.Begin - b.start) + std::fabs(r.Eind - b.eind), i, j});
-        }
+        for (size_t i = 0; i < staven.size(); ++i)
+            if (!genomen[i] && betonrapport::HoudtBereik(r, staven[i]))
+                paren.push_back({std::fabs(r.Begin - staven[i].start) + std::fabs(r.Eind - staven[i].eind), i, j});
     }
     std::stable_sort(paren.begin(), paren.end(), [](const Paar& a, const Paar& b) { return a.afstand < b.afstand; });
-    std::vector<char> bezet(bereiken.size(), 0);
     for (const Paar& p : paren)
         if (merk[p.staaf].empty() && !bezet[p.bereik]) {
             merk[p.staaf] = GetLetterLabel(bereiken[p.bereik].LabelNummer).substr(0, 4);
+            genomen[p.staaf] = 1;
             bezet[p.bereik] = 1;
         }
-    for (std::string& t : merk)
-        if (t.empty())
-            t = GetLetterLabel(volgende++).substr(0, 4);
-    return merk;
+    std::vector<VerloopRij> rijen;
+    for (size_t i = 0; i < staven.size(); ++i) {
+        if (genomen[i] && merk[i].empty())
+            continue;  // a later group of a run: its row is the run's
+        if (merk[i].empty())
+            merk[i] = GetLetterLabel(volgende++).substr(0, 4);
+        rijen.push_back({merk[i], i, laatste[i]});
+    }
+    return rijen;
 }
 
-// The course of the main reinforcement: the bar groups of the beam's bar list, top then bottom, each with the
-// letter of its reinforcement range, side and layer, bars, physical ends, length and the anchorage lengths at both ends ("*" where
+namespace betonrapport {
+
+// The course of the main reinforcement: the rows of the beam's bar list (`Beton_VerloopRijen`: a range joined from
+// a run of groups is one row), top then bottom, each with the letter of its reinforcement range, side and layer, bars, physical ends, length and the anchorage lengths at both ends ("*" where
 // the anchorage ends in a hook, ">" where the bars run on past a beam end into the adjoining member); the messages of the kind under it. The fire situation (sit 1) checks the bars the
 // normal design laid: the same rows under the fire title, with the fire situation's messages.
 void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
@@ -649,7 +711,9 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
     const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
     Kop kop{&m, kVerloop, sit == 1 ? 6 : 0, {1, 2}, label};
     bool eerste = true, haak = false, doorloop = false;
-    const std::vector<std::string> merken = MerkenVanStaven(m, d.balkIndex, r.staven);
+    const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(m, d.balkIndex);
+    const std::vector<VerloopRij> rijen =
+        Beton_VerloopRijen(v != nullptr ? v->bereiken.r : std::vector<VwapBereik>{}, r.staven);
     const std::string rij = Regel(m, kVerloop, 3);
     // bars that run on past a beam end into the adjoining member show the length beyond the end at least, ">"
     auto verankering = [&haak, &doorloop](double lengte, double haakLengte, double uitsteek) {
@@ -663,10 +727,12 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
     };
     for (int s : {1, 0}) {
         bool zijde = false;
-        for (const ruzer1::LangsWapItem& b : r.staven) {
+        for (const VerloopRij& rij1 : rijen) {
+            const ruzer1::LangsWapItem& b = r.staven[rij1.eerste];
+            const ruzer1::LangsWapItem& e = r.staven[rij1.laatste];  // the row's end (a run's last group)
             if (b.zijde != s || std::fabs(b.diameter) < 2.2204460492503131e-16)
                 continue;
-            const ruzer1::WalgStrook* st = ruzer1::ZoekWapBereikNode(d, 0.5 * (b.start + b.eind));
+            const ruzer1::WalgStrook* st = ruzer1::ZoekWapBereikNode(d, 0.5 * (b.start + e.eind));
             if (st == nullptr)
                 continue;
             Rij(ctx, kop, eerste);
@@ -676,10 +742,10 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
             const std::string staven =
                 ruzer1::MaakWapString(static_cast<int>(b.aantal + 0.0001), b.diameter).substr(0, 35);
             const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.start / 1000.0));
-            const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.eind / 1000.0));
-            kpg_Printf(ctx, rij.c_str(), merken[static_cast<size_t>(&b - r.staven.data())].c_str(), boLabel.c_str(), staven.c_str(),
-                       van.c_str(), tot.c_str(), b.eind - b.start, verankering(b.verankeringStart, b.haakStart, b.uitsteekStart).c_str(),
-                       verankering(b.verankeringEind, b.haakEind, b.uitsteekEind).c_str());
+            const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(e.eind / 1000.0));
+            kpg_Printf(ctx, rij.c_str(), rij1.merk.c_str(), boLabel.c_str(), staven.c_str(), van.c_str(), tot.c_str(),
+                       e.eind - b.start, verankering(b.verankeringStart, b.haakStart, b.uitsteekStart).c_str(),
+                       verankering(e.verankeringEind, e.haakEind, e.uitsteekEind).c_str());
         }
         if (zijde)
             kpg_PrintUnderLine(ctx);

@@ -12,9 +12,11 @@
 struct tagTHDC;
 struct KpgTabel;
 class KpModel;
+struct VwapBereik;
 namespace ruzer1 {
 struct BetonBalkData;
 struct DwkZone;
+struct LangsWapItem;
 }
 
 // ---- the concrete output selection ------------------------------------------------------
@@ -101,6 +103,22 @@ std::string Beton_MeldingNummers(std::vector<BetonMelding> lijst, int soort, dou
                                  int sleutel, int minPrioriteit);
 // The messages of a beam per report table, gathered from its design results.
 std::vector<BetonMelding> Beton_VerzamelMeldingenBalk(KpModel& m, const ruzer1::BetonBalkData& d);
+
+// ---- the course of the main reinforcement ------------------------------------------------
+// One row of the course table: its mark and the bar groups of the bar list it shows (`eerste` gives the start,
+// the side, layer and bars; `laatste` the end), in the order of the list.
+struct VerloopRij {
+    std::string merk;
+    size_t eerste = 0, laatste = 0;
+};
+// The rows of a bar list against the beam's reinforcement ranges. A range that is the run of several groups of
+// the same bars (same layer, diameter and count, each starting and ending beyond the one before, together
+// reaching from the range's begin to its end: groups the layout joined into one range) is one row with the
+// range's letter. Otherwise a group held by a range (the group's bars within it) takes the range's letter, the
+// closest ends first; a range names one row only, so two different bars never share a mark. The groups no range
+// holds get the letters after the last range's.
+std::vector<VerloopRij> Beton_VerloopRijen(const std::vector<VwapBereik>& bereiken,
+                                           const std::vector<ruzer1::LangsWapItem>& staven);
 
 // ---- shear zones ------------------------------------------------------------------------
 // Merges into z the following zones of `zones` (from index i + 1) with equal stirrups; returns the index of the

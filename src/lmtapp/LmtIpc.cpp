@@ -60,14 +60,44 @@ bool SchrijfAlles(int fd, const void* buf, std::size_t n)
     return true;
 }
 
-bool MaakAdres(const std::string& pad, sockaddr_un& a)
-{
-    std::memset(&a, 0, sizeof a);
-    a.sun_family = AF_UNIX;
-    if (pad.empty() || pad.size() >= sizeof a.sun_path) return false;
-    std::memcpy(a.sun_path, pad.c_str(), pad.size() + 1);
-    return true;
-}
+// The address of the socket at `pad`. An address holds at most 107 bytes of path; a longer one (a deep home
+// folder) is reached through its folder opened on its own, "/proc/self/fd/<n>/<name>", which the kernel resolves
+// as it resolves the path itself (the same file, the same permissions). The folder stays open while the address
+// is in use.
+class Adres {
+public:
+    explicit Adres(const std::string& pad)
+    {
+        std::memset(&a_, 0, sizeof a_);
+        a_.sun_family = AF_UNIX;
+        if (pad.empty() || pad.find('\0') != std::string::npos) return;
+        std::string kort = pad;
+        if (pad.size() >= sizeof a_.sun_path) {
+            const std::size_t schuin = pad.rfind('/');
+            if (schuin == std::string::npos || schuin + 1 >= pad.size()) return;
+            map_ = ::open(schuin == 0 ? "/" : pad.substr(0, schuin).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (map_ < 0) return;
+            kort = "/proc/self/fd/" + std::to_string(map_) + pad.substr(schuin);
+            if (kort.size() >= sizeof a_.sun_path) return;
+        }
+        std::memcpy(a_.sun_path, kort.c_str(), kort.size() + 1);
+        ok_ = true;
+    }
+    ~Adres()
+    {
+        if (map_ >= 0) ::close(map_);
+    }
+    Adres(const Adres&) = delete;
+    Adres& operator=(const Adres&) = delete;
+    bool ok() const { return ok_; }
+    sockaddr* sa() { return reinterpret_cast<sockaddr*>(&a_); }
+    static constexpr socklen_t lengte = sizeof(sockaddr_un);
+
+private:
+    sockaddr_un a_{};
+    int map_ = -1;
+    bool ok_ = false;
+};
 
 bool EindigtOp(const std::string& s, const char* ext)
 {
@@ -137,24 +167,30 @@ int32_t LmtIpcAntwoord(int32_t code, const std::string& payload, const LmtIpcDie
     }
 }
 
+bool LmtIpcVerbind(int fd, const std::string& pad)
+{
+    Adres a(pad);
+    return a.ok() && ::connect(fd, a.sa(), Adres::lengte) == 0;
+}
+
 LmtIpcServer::~LmtIpcServer() { Sluit(); }
 
 bool LmtIpcServer::Open(const std::string& pad)
 {
     Sluit();
-    sockaddr_un a{};
-    if (!MaakAdres(pad, a)) return false;
+    Adres a(pad);
+    if (!a.ok()) return false;
     // A socket file that nobody answers on is stale (its process ended): replace it.
     int proef = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (proef < 0) return false;
-    const bool bezet = ::connect(proef, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    const bool bezet = ::connect(proef, a.sa(), Adres::lengte) == 0;
     ::close(proef);
     if (bezet) return false;
     ::unlink(pad.c_str());
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd_ < 0) return false;
     const mode_t oud = ::umask(0177);
-    const bool ok = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    const bool ok = ::bind(fd_, a.sa(), Adres::lengte) == 0;
     ::umask(oud);
     if (!ok || ::listen(fd_, 8) != 0) {
         ::close(fd_);
@@ -242,11 +278,10 @@ bool LmtIpcServer::Start(Behandelaar behandel, int termijnMs)
 
 bool LmtIpcZend(const std::string& pad, int32_t code, const std::string& payload, int32_t& antwoord, int wachtMs)
 {
-    sockaddr_un a{};
-    if (!MaakAdres(pad, a) || payload.size() > kLmtIpcMaxPayload) return false;
+    if (payload.size() > kLmtIpcMaxPayload) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    bool ok = LmtIpcVerbind(fd, pad);
     std::string frame(8, '\0');
     Zet32(reinterpret_cast<unsigned char*>(frame.data()), static_cast<uint32_t>(code));
     Zet32(reinterpret_cast<unsigned char*>(frame.data()) + 4, static_cast<uint32_t>(payload.size()));

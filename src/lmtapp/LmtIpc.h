@@ -34,6 +34,9 @@ constexpr int32_t kLmtIpcBijGebruiker = 2;
 // The socket of this user: "<runtime folder>kplmt.sock".
 std::string LmtIpcPad();
 
+// Connects the Unix-domain socket `fd` to the socket at `pad`, a path of any length.
+bool LmtIpcVerbind(int fd, const std::string& pad);
+
 // True when a peer with uid `peer` may talk to a process of uid `eigen`.
 bool LmtIpcPeerToegestaan(uid_t peer, uid_t eigen);
 // The uid of the peer of a connected socket (SO_PEERCRED); false when unknown.

@@ -432,6 +432,16 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
                 return false;
             }
             BetonGeg_Herstel(s.betonGeg, KPLIB_GetNormBeton());
+            if (s.betonGeg.elementType == ELEMENT_BREEDPLAAT && s.betonGeg.tralieliggers != 0 &&
+                s.betonGeg.bovenwapeningOpLigger != 0) {
+                // top bars resting on lattice girders lie where the girders hold them (the diameters of the
+                // nominal-cover inputs as the minimum covers give them)
+                const KpDoorsnede& ds = m.proj.doorsneden[static_cast<std::size_t>(st.doorsnede)];
+                BetonGeg k = s.betonGeg;
+                for (int z : {1, 0}) BetonGeg_BepaalMinimumDekking(m, ds, k, z);
+                if (BetonGeg_TralieDekking(k, 1000.0 * KpImgF64(ds.img.data(), 26)))
+                    s.betonGeg.boven.dekking = k.boven.dekking;
+            }
             const BetonGeg& g = s.betonGeg;
             for (int z = 0; z < 2; ++z) {
                 const BetonZijdeGeg& f = g.Zijde(z);

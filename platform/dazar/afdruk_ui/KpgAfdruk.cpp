@@ -21,7 +21,12 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -238,11 +243,29 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
     p.restore();
 }
 
+// Qt's PDF writer (also behind the printer on this platform) compresses every page through two buffers of
+// 10 MB that it takes and frees again for that page. glibc serves a block of that size by mmap as long as it
+// has not raised its own threshold above it, and its dynamic threshold stops at the size of the last block
+// freed, which is the size asked again: every page of a long report then maps, faults in and unmaps 20 MB
+// (more than half the time of the PDF of a 2700-page report). Blocks below 32 MB come from the heap and up to
+// 64 MB of free heap are kept, the limits glibc's own adjustment reaches; the pages then reuse one block.
+void HoudPaginaBuffersInDeHeap()
+{
+#ifdef __GLIBC__
+    static std::once_flag gezet;
+    std::call_once(gezet, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    });
+#endif
+}
+
 // Replays every page on a paged device; newPage is the device's own page feed.
 template <class Device>
 bool Replay(const KpgDocument& doc, Device& dev, QPainter& p, const QRectF& pagina,
             const KpgAfgebroken& afgebroken)
 {
+    HoudPaginaBuffersInDeHeap();
     const Fonts f = MaakFonts(doc, pagina, &dev);
     GlyphCache cache;
     for (size_t i = 0; i < doc.paginas.size(); ++i) {

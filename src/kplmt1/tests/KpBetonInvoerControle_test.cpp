@@ -271,6 +271,61 @@ TEST_F(BetonInvoerControle, TraliehoogteTegenDeDekking)
     kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
 }
 
+// The top cover of a wide-slab floor 250 deep whose top bars rest on girders of 150 standing on the bottom layer
+// (applied cover 30): 250 - 30 - 150 - 8 (top distribution bars) - 10 (top main bars in layer 1) = 52; with the
+// top main bars in layer 2 they lie beside the girders' top: 250 - 30 - 150 - 8 = 62; with the bottom main bars
+// in layer 2 the girders stand on the bottom distribution bars (6): 52 - 6 = 46. A girder of the largest height
+// (177 with a top minimum cover of 25, see TraliehoogteTegenDeDekking) leaves exactly that minimum. Without the
+// diameters of the nominal-cover input the bars' own: 250 - 30 - 150 - 6 - 14 = 50.
+TEST_F(BetonInvoerControle, TralieDekkingVolgtDeLiggerhoogte)
+{
+    BetonGeg g = BetonGeg_Standaard(ELEMENT_BREEDPLAAT);
+    g.onder.dekking = 30;
+    g.boven.dekking = 35;
+    g.boven.minDekking = 25;
+    g.onder.hoofdLaag = g.boven.hoofdLaag = 1;
+    g.dekkingBoven.lagen[0].diameter = 10;
+    g.dekkingBoven.lagen[1].diameter = 8;
+    g.dekkingOnder.lagen[1].diameter = 6;
+    g.tralieliggers = g.bovenwapeningOpLigger = 1;
+    g.liggerHoogte = 150;
+    const struct {
+        int soort, liggers, opLigger, laagOnder, laagBoven;
+        float hoogte;
+        bool toegepast;
+        double boven;
+    } gevallen[] = {
+        {ELEMENT_BREEDPLAAT, 1, 1, 1, 1, 150, true, 52},
+        {ELEMENT_BREEDPLAAT, 1, 1, 1, 2, 150, true, 62},
+        {ELEMENT_BREEDPLAAT, 1, 1, 2, 1, 150, true, 46},
+        {ELEMENT_BREEDPLAAT, 1, 1, 1, 1, 177, true, 25},
+        {ELEMENT_BREEDPLAAT, 0, 1, 1, 1, 150, false, 35},  // no girders
+        {ELEMENT_BREEDPLAAT, 1, 0, 1, 1, 150, false, 35},  // the top bars do not rest on them
+        {ELEMENT_VLOER, 1, 1, 1, 1, 150, false, 35},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(testing::Message() << c.soort << c.liggers << c.opLigger << c.laagOnder << c.laagBoven << c.hoogte);
+        BetonGeg h = g;
+        h.elementType = c.soort;
+        h.tralieliggers = c.liggers;
+        h.bovenwapeningOpLigger = c.opLigger;
+        h.onder.hoofdLaag = c.laagOnder;
+        h.boven.hoofdLaag = c.laagBoven;
+        h.liggerHoogte = c.hoogte;
+        EXPECT_EQ(BetonGeg_TralieDekking(h, 250), c.toegepast);
+        EXPECT_DOUBLE_EQ(h.boven.dekking, c.boven);
+        EXPECT_DOUBLE_EQ(h.onder.dekking, 30.0) << "the bottom layers do not move";
+        if (c.toegepast && c.laagOnder == 1 && c.laagBoven == 1)
+            EXPECT_DOUBLE_EQ(h.boven.dekking, h.boven.minDekking + Tralie_MaxHoogte(h, 250) - c.hoogte);
+    }
+    BetonGeg leeg = g;
+    leeg.dekkingBoven.lagen[0].diameter = leeg.dekkingBoven.lagen[1].diameter = 0;
+    leeg.boven.hoofdDiameter = 14;
+    leeg.boven.verdeelDiameter = 6;
+    EXPECT_TRUE(BetonGeg_TralieDekking(leeg, 250));
+    EXPECT_DOUBLE_EQ(leeg.boven.dekking, 50.0);
+}
+
 }  // namespace
 
 // The spacings, layer distances, effective-depth diameter and lattice girders of the check before the design,
@@ -346,7 +401,8 @@ TEST_F(BetonInvoerControle, TussenruimtesLaagafstandenEnNuttigeHoogte)
 }
 
 // Before the design, lattice girders carrying the top bars of a wide-slab floor 250 deep: a girder of 240 leaves
-// the top bars no cover (reported with the largest height), one of 50 passes; the record is kept.
+// the top bars no cover (reported with the largest height), one of 50 passes; the record is kept. The record's
+// own top cover (10) is not the bars' cover: the girder of 50 holds them far below the top minimum.
 TEST_F(BetonInvoerControle, TraliehoogteVoorHetOntwerp)
 {
     NormScope n(kpbet::NORM_EC_CEN);
@@ -370,6 +426,7 @@ TEST_F(BetonInvoerControle, TraliehoogteVoorHetOntwerp)
         g.tralieliggers = 1;
         g.bovenwapeningOpLigger = 1;
         g.liggerHoogte = hoogte;
+        g.boven.dekking = 10;  // below every minimum: the girders, not this value, place the top bars
         m.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
         const std::vector<KpWapDoorsnede> voor = m.proj.wapDoorsneden;
         BetonGeg_ControleerAlleDoorsneden(m, true);
@@ -378,12 +435,19 @@ TEST_F(BetonInvoerControle, TraliehoogteVoorHetOntwerp)
             gemeld = gemeld || VrMeldingToelichting(i).rfind("Hoogte tralieligger H1 is groter dan ", 0) == 0;
         EXPECT_EQ(gemeld, hoogte > 200.0f);
         EXPECT_TRUE(m.proj.wapDoorsneden == voor);
+        // the top bars lie where the girders hold them: the record's top cover (10) is not checked against the
+        // minimum, and a girder too high is said once (not also as a top cover below the minimum)
+        for (int i = 0; i < VrMeldingenAantal(); ++i)
+            EXPECT_EQ(VrMeldingToelichting(i).find("Toegepaste dekking bovenwapening"), std::string::npos)
+                << VrMeldingToelichting(i);
         // the same finding for the design's reasons: the girder's height against its largest, on the top face
         const std::vector<BetonBevinding> b = BetonGeg_Bevindingen(m, d, g);
         const auto tralie = std::find_if(b.begin(), b.end(), [](const BetonBevinding& x) {
             return x.soort == BetonBevindingSoort::Traliehoogte;
         });
         ASSERT_EQ(tralie != b.end(), hoogte > 200.0f);
+        for (const BetonBevinding& x : b)
+            EXPECT_FALSE(x.soort == BetonBevindingSoort::Dekking && x.zijde == 1) << x.waarde << " " << x.grens;
         if (tralie != b.end()) {
             EXPECT_EQ(tralie->zijde, 1);
             EXPECT_DOUBLE_EQ(tralie->waarde, 240.0);

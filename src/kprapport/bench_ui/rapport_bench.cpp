@@ -83,15 +83,17 @@ BENCHMARK(BM_RapportPdf)->Unit(benchmark::kMillisecond);
 // Release build) and "deflection beams <n> seconds <s>" (target: 30 s).
 #include "../../ruzer1/tests/ruzer1_testmodel.h"
 #include "KpRapportBeton.h"
+#include "dazar_bestand.h"
 #include "ruzer1_doorbuiging.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
-int BetonBench()
+int BetonBench(const std::string& uit)
 {
     static int argc = 1;
     static char naam[] = "kprapport_bench";
@@ -117,12 +119,23 @@ int BetonBench()
     for (int i = 0; i < kBalken; ++i)
         Uitvoer_BetonResultatenBalk(&ctx, g_Model, i % kModel, sel, i == 0);
     kpg_EndPrintJob(&ctx);
+    const auto tOpmaak = std::chrono::steady_clock::now();
     const std::string tekst = kpg_TekstUitvoer(*ctx.doc);
+    const auto tTekst = std::chrono::steady_clock::now();
     std::string pdf;
     const bool pdfOk = kpg_PdfBytes(*ctx.doc, pdf);
-    const double s1 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto tPdf = std::chrono::steady_clock::now();
+    const double s1 = std::chrono::duration<double>(tPdf - t0).count();
     std::printf("pages %zu text bytes %zu pdf bytes %zu%s\n", ctx.doc->paginas.size(), tekst.size(), pdf.size(),
                 pdfOk ? "" : " (pdf failed)");
+    // the parts of the report's time: the chapter laid out, the text output, the PDF
+    std::printf("parts layout %.3f text %.3f pdf %.3f\n", std::chrono::duration<double>(tOpmaak - t0).count(),
+                std::chrono::duration<double>(tTekst - tOpmaak).count(), std::chrono::duration<double>(tPdf - tTekst).count());
+    // --out=<prefix>: the text and the PDF kept as <prefix>.txt and <prefix>.pdf, to compare two builds
+    if (!uit.empty() && (!kpg_SchrijfUitvoerBestand(uit + ".txt", tekst) || !kpg_SchrijfUitvoerBestand(uit + ".pdf", pdf))) {
+        std::printf("cannot write %s.txt / .pdf\n", uit.c_str());
+        return 1;
+    }
     const auto t1 = std::chrono::steady_clock::now();
     int velden = 0;
     const int type = ruzer1::DoorbuigingCombinatieType(g_Model);
@@ -142,9 +155,16 @@ int BetonBench()
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    bool beton = false;
+    std::string uit;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--concrete") == 0)
-            return BetonBench();
+            beton = true;
+        else if (std::strncmp(argv[i], "--out=", 6) == 0)
+            uit = argv[i] + 6;
+    }
+    if (beton)
+        return BetonBench(uit);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

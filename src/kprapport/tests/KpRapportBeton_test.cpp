@@ -25,6 +25,7 @@
 #include <map>
 #include <iterator>
 #include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -630,6 +631,51 @@ TEST(BetonRapportRegels, OpmerkingenVanEenRij)
     Beton_VoegMeldingToe(h, 14, 2625, 1, kMeldHoofdwapening);
     Beton_VoegMeldingToe(h, 7, 6000, 0, kMeldHoofdwapening);
     EXPECT_EQ(Beton_MeldingNummers(h, kMeldHoofdwapening, 0, 5250, 2625, 0, 0), "2,14");
+}
+
+// The rows of the course of the main reinforcement. Ranges: "a" bottom 1 x 20 over 0..6000, "b" top 2 x 16 over
+// 0..6000, "c" bottom 2 x 12 over 1000..5000. The layout joined two groups of 1 x 20 (0..3500, anchored 400 past
+// its end, and 3000..6000) into range "a": one row "a" from 0 to 6000. Bars of 1 x 20 lying beside them inside
+// "a" (1500..4500) are other bars: a row of their own with the letter after the last range's ("d"); so is a
+// group no range holds (1 x 25). Groups that do not reach the range's end (0..3500 and 3200..5500) are no run:
+// the closest takes the range's letter, the other its own.
+TEST(BetonRapportRegels, EenBereikIsEenRij)
+{
+    auto groep = [](int laag, double n, double dia, double van, double tot) {
+        ruzer1::LangsWapItem g;
+        g.laag = laag, g.zijde = static_cast<int16_t>(laag % 2), g.aantal = n, g.diameter = dia, g.start = van, g.eind = tot;
+        return g;
+    };
+    const std::vector<VwapBereik> bereiken = {ruzer1test::TestBereik(0, 0, 1, 20, 0, 6000),
+                                              ruzer1test::TestBereik(1, 1, 2, 16, 0, 6000),
+                                              ruzer1test::TestBereik(2, 0, 2, 12, 1000, 5000)};
+    ruzer1::LangsWapItem eerste = groep(0, 1, 20, 0, 3500);
+    eerste.verankeringEind = 400;
+    const struct {
+        const char* naam;
+        std::vector<ruzer1::LangsWapItem> staven;
+        std::vector<std::tuple<std::string, size_t, size_t>> rijen;  // mark, first and last group
+    } gevallen[] = {
+        {"run",
+         {eerste, groep(0, 1, 20, 3000, 6000), groep(1, 2, 16, 0, 6000), groep(0, 1, 20, 1500, 4500),
+          groep(0, 2, 12, 1000, 5000), groep(0, 1, 25, 0, 2000)},
+         {{"a", 0, 1}, {"b", 2, 2}, {"d", 3, 3}, {"c", 4, 4}, {"e", 5, 5}}},
+        {"one group is the range", {groep(0, 1, 20, 1500, 4500), groep(0, 1, 20, 0, 6000)}, {{"d", 0, 0}, {"a", 1, 1}}},
+        {"no run to the end", {eerste, groep(0, 1, 20, 3200, 5500)}, {{"a", 0, 0}, {"d", 1, 1}}},
+        // 400 mm apart: two bars; the one whose ends lie closer to the range's (2900 against 3500 mm) takes "a"
+        {"a gap wider than the layout bridges", {groep(0, 1, 20, 0, 2500), groep(0, 1, 20, 2900, 6000)},
+         {{"d", 0, 0}, {"a", 1, 1}}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::vector<VerloopRij> rijen = Beton_VerloopRijen(bereiken, g.staven);
+        ASSERT_EQ(rijen.size(), g.rijen.size());
+        for (size_t i = 0; i < rijen.size(); ++i) {
+            EXPECT_EQ(rijen[i].merk, std::get<0>(g.rijen[i])) << i;
+            EXPECT_EQ(rijen[i].eerste, std::get<1>(g.rijen[i])) << i;
+            EXPECT_EQ(rijen[i].laatste, std::get<2>(g.rijen[i])) << i;
+        }
+    }
 }
 
 TEST(BetonRapportRegels, GelijkeZonesSamen)

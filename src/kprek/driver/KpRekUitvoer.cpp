@@ -1,6 +1,7 @@
 // The plain-text results file of the unattended run.
 #include "KpRekUitvoer.h"
 #include "KpRekInvoer.h"
+#include "KpRekenen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -183,6 +184,13 @@ int KpOnbemandeAnalyse(const std::string& project, const std::string& resultaten
     }
     const int code = a.code;
     analyse.reset();
+    // The runs started next convert the same model, unchanged since its check above: the first conversion does not
+    // check it again. Whatever is left unused goes with the run.
+    struct Gecontroleerd {
+        KpRekenStaat& s;
+        ~Gecontroleerd() { s.invoerGecontroleerd = nullptr; }
+    } gecontroleerd{KpRekenToestand()};
+    if (daarna && code == 0) gecontroleerd.s.invoerGecontroleerd = &g_Model;
     const int verder = daarna ? daarna() : 0;
     return code == 0 ? verder : 3;
 }

@@ -51,6 +51,14 @@ void InstalleerSituaties(KpModel& m, KpRekenStaat& s) {
 
 void ZetMelding(KpModel& m, const std::string& t) { std::snprintf(m.rekenMelding, sizeof m.rekenMelding, "%s", t.c_str()); }
 
+// Whether the input check of m has just passed (KpRekenStaat::invoerGecontroleerd); taken once.
+bool InvoerAlGecontroleerd(const KpModel& m) {
+    KpRekenStaat& s = KpRekenToestand();
+    const bool ja = s.invoerGecontroleerd == &m;
+    s.invoerGecontroleerd = nullptr;
+    return ja;
+}
+
 }  // namespace
 
 KpRekenStaat& KpRekenToestand() {
@@ -131,7 +139,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
 
     KpRekWerkbestand& wrk = KpRekWerkbestandVanProces();
     if (omzetten) {
-        if (!InvoerKontrole(venster, m)) return klaar(false);
+        if (!InvoerAlGecontroleerd(m) && !InvoerKontrole(venster, m)) return klaar(false);
     } else if (geval != -99) {
         RekResetModel(KpHuidigRekenModel(), (c >= -99 && c <= -51) ? c : 1);
     }
@@ -240,7 +248,7 @@ int rek_ChkBerekend(void* venster, KpModel& m, int geval, int variant) {
 int RekConvertModel(void* venster, KpModel& m) {
     m.rekenMelding[0] = '\0';
     if (m.g_AlgGeg.Status[1] != 0 && KpHuidigRekenModel()) return 1;
-    if (!InvoerKontrole(venster, m)) return 0;
+    if (!InvoerAlGecontroleerd(m) && !InvoerKontrole(venster, m)) return 0;
     KpRekVrij(m);
     KpRekWerkbestandVanProces().Reset();
     KpRekenStaat& s = KpRekenToestand();

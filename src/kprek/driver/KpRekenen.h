@@ -30,6 +30,9 @@ struct KpRekenStaat {
     // The load cases kept for summing the combinations, while a run of every combination type lasts (set by
     // RekAlleOmhullendeTypen; null otherwise).
     KpRekGevalSom* gevalSom = nullptr;
+    // The model whose input check has just passed, unchanged since: the unattended run sets it for the runs it
+    // starts after its analysis, and the next conversion of that model takes it instead of checking again (once).
+    const KpModel* invoerGecontroleerd = nullptr;
 };
 KpRekenStaat& KpRekenToestand();
 // The analysis model of the open project, or null.

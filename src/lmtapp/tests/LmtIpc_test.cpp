@@ -3,12 +3,14 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -37,11 +39,8 @@ struct IpcOpstelling : ::testing::Test {
     {
         bool ok = false;
         std::thread t([&] {
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            std::snprintf(a.sun_path, sizeof a.sun_path, "%s", pad.c_str());
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            if (LmtIpcVerbind(fd, pad) &&
                 ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size())) {
                 ::shutdown(fd, SHUT_WR);
                 unsigned char r[4];
@@ -142,6 +141,35 @@ TEST_F(IpcOpstelling, ClientEnTweedeServer)
     EXPECT_TRUE(tweede.Open(pad));
 }
 
+// A runtime folder deep in a long home: the socket's path is longer than a socket address holds (107 bytes).
+// The program must still serve and reach it, and a second server must still see the first (not replace it).
+TEST(IpcLangPad, EenSocketDiepInEenLangeMapWerkt)
+{
+    std::string map = kplib::RuntimeDir() + "ipc-lang-" + std::string(60, 'm') + "/" + std::string(60, 'n') + "/";
+    std::filesystem::create_directories(map);
+    const std::string pad = map + "kplmt.sock";
+    ASSERT_GT(pad.size(), 107u);
+    LmtIpcServer server;
+    ASSERT_TRUE(server.Open(pad));
+    struct stat st{};
+    ASSERT_EQ(::stat(pad.c_str(), &st), 0);  // the socket file lies at its own path, not elsewhere
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    LmtIpcServer tweede;
+    EXPECT_FALSE(tweede.Open(pad));
+    EXPECT_FALSE(server.VerwerkVerbinding([](int32_t, const std::string&) { return 1; }, 50));  // its probe
+    int32_t a = 0;
+    std::thread t([&] { EXPECT_TRUE(LmtIpcZend(pad, 1201, "", a)); });
+    pollfd pf{server.fd(), POLLIN, 0};
+    ::poll(&pf, 1, 5000);
+    server.VerwerkVerbinding([](int32_t c, const std::string& p) { return LmtIpcAntwoord(c, p, {}); });
+    t.join();
+    EXPECT_EQ(a, 4);
+    server.Sluit();
+    EXPECT_NE(::access(pad.c_str(), F_OK), 0);  // closing removes the socket file
+    std::filesystem::remove_all(kplib::RuntimeDir() + "ipc-lang-" + std::string(60, 'm'));
+}
+
 // The serving thread gives a peer one deadline for its whole request: one that sends byte by byte is cut off
 // when it passes, without being handled, and the request that waited behind it is answered.
 TEST_F(IpcOpstelling, EenTrageZenderKrijgtEenTermijnVoorHetHeleVerzoek)
@@ -156,11 +184,8 @@ TEST_F(IpcOpstelling, EenTrageZenderKrijgtEenTermijnVoorHetHeleVerzoek)
     const std::string frame = Frame(11, 0, "");
     std::atomic<int> verstuurd{0};
     std::thread traag([&] {
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", pad.c_str());
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        if (LmtIpcVerbind(fd, pad)) {
             // 8 bytes at 250 ms a byte: 1.75 s for a request whose deadline is 0.6 s.
             for (char b : frame) {
                 if (::send(fd, &b, 1, MSG_NOSIGNAL) != 1) break;

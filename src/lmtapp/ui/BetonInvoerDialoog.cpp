@@ -386,6 +386,10 @@ void Vernieuw(VrWnd page)
 {
     if (W().model && BetonIsBetonSectie(*W().model, W().sectie))
         for (int z = 0; z < 2; ++z) BetonGeg_BepaalMinimumDekking(*W().model, W().sectie, W().geg, z);
+    // the top cover of bars resting on lattice girders follows the girder height (its field is disabled)
+    if (BetonGeg_TralieDekking(W().geg, KpImgF64(W().sectie.img.data(), 26) * 1000.0))
+        if (VrVarRecord* r = VrVarFind(13836, Ctx().records.data()))
+            if (QWidget* w = VrDlgItem(page, 13836)) VrVarToControl(w, *r);
     VernieuwView();
     Context& c = Ctx();
     for (VrVarRecord* r = c.records.data(); !VrVarIsEnd(*r); ++r)
@@ -401,8 +405,13 @@ bool ControleerDekkingen(VrWnd page, bool zijDekking)
 {
     if (W().wisselen || !W().model) return true;
     bool gewijzigd = false;
+    for (int z = 1; z >= 0; --z) BetonGeg_BepaalMinimumDekking(*W().model, W().sectie, W().geg, z);
+    // top bars resting on lattice girders: the girder height sets their cover (its own check, on page "Tralie")
+    const double bovenVoor = W().geg.boven.dekking;
+    const bool tralie = BetonGeg_TralieDekking(W().geg, KpImgF64(W().sectie.img.data(), 26) * 1000.0);
+    gewijzigd |= tralie && W().geg.boven.dekking != bovenVoor;
     for (int z = 1; z >= 0; --z) {
-        BetonGeg_BepaalMinimumDekking(*W().model, W().sectie, W().geg, z);
+        if (z == 1 && tralie) continue;
         const bool balkOfKolom = W().geg.elementType == ELEMENT_BALK || W().geg.elementType == ELEMENT_KOLOM;
         gewijzigd |= BetonDlg_ControleerDekking(page, W().geg, z, z == 1 && balkOfKolom && W().geg.rekenType == 1,
                                                 zijDekking, BetonMeldWijze::Venster);
@@ -658,8 +667,12 @@ int32_t HoofdwapCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
 void ControleerTraliehoogte(VrWnd page)
 {
     if (W().wisselen || !W().model) return;
-    if (BetonDlg_ControleerTraliehoogte(page, W().geg, KpImgF64(W().sectie.img.data(), 26) * 1000.0) == 0 && page)
-        VrVarRefreshPage(page);
+    const double hoogte = KpImgF64(W().sectie.img.data(), 26) * 1000.0;
+    const bool verlaagd = BetonDlg_ControleerTraliehoogte(page, W().geg, hoogte) == 0;
+    // the top bars resting on the girders take the cover the girder height leaves them
+    const double bovenVoor = W().geg.boven.dekking;
+    const bool dekking = BetonGeg_TralieDekking(W().geg, hoogte) && W().geg.boven.dekking != bovenVoor;
+    if ((verlaagd || dekking) && page) VrVarRefreshPage(page);
 }
 
 int32_t TralieCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)

@@ -182,6 +182,34 @@ TEST(TweeLagen, OpDeLaagafstandEnHetZwaartepuntVanDeStaven) {
     }
 }
 
+// A wide-slab floor 250 deep whose top bars (main bars 10, distribution bars 8) rest on lattice girders 150 high
+// standing on the bottom layer (cover 30, main bars outside): the top bars lie where the girders hold them,
+// 250 - 30 - 150 - 8 - 10 = 52 mm under the top face, whatever the record's top cover (30) says; without the
+// girders carrying them the record's cover holds.
+TEST(Breedplaat, BovenstavenOpDeTralieliggers) {
+    for (const int opLigger : {1, 0}) {
+        SCOPED_TRACE(opLigger);
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 5.0, 10.0, 1, false, 0.25, 1.0);
+        KpImgZetI16(g_Model.proj.doorsneden[0].img.data(), 202, 6);  // group: wide-slab floor
+        BetonGeg g = ruzer1test::TestBetonGeg(250);
+        g.elementType = ELEMENT_BREEDPLAAT;
+        g.tralieliggers = 1;
+        g.bovenwapeningOpLigger = opLigger;
+        g.liggerHoogte = 150;
+        for (int z = 0; z < 2; ++z) g.Zijde(z).hoofdDiameter = 10;
+        g.boven.verdeelDiameter = 8;
+        g.onder.verdeelDiameter = 6;
+        g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
+        BetonBalkData d;
+        BetonReden reden;
+        ASSERT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, reden)) << reden.nummer;
+        ASSERT_FALSE(d.stroken.empty());
+        EXPECT_DOUBLE_EQ(d.stroken.front().gegevens.dekking[1], opLigger ? 52.0 : 30.0);
+        EXPECT_DOUBLE_EQ(d.stroken.front().gegevens.dekking[0], 30.0);
+    }
+}
+
 // A short beam heavy in shear passes with a steeper strut: 300 x 600, one span of 2 m under q = 662 kN/m, stirrups
 // 8 in two legs from the series 300 .. 50, the section's cot theta = 2.5. Hand values: V_Ed 3 mm inside the
 // support = 662 - 662 x 0.003 = 660.01 kN, v_Ed = V_Ed / (b d) = 660014 / (300 x 552) = 3.986 N/mm2;

@@ -11,6 +11,7 @@
 #include "KpReferentie.h"
 #include "KpRekTestProject.h"
 #include "KpRekUitvoer.h"
+#include "KpRekenen.h"
 #include "KpRoosterBouwer.h"
 #include "KpXmlProject.h"
 #include "kplib_taal.h"
@@ -77,6 +78,37 @@ TEST_F(KpRekInvoer, InputErrorsStopTheUnattendedRunWithTheirMessages) {
     EXPECT_NE(t.find("In belastingcombinatie 1 mag belastinggeval 1 niet vaker dan 1 keer voorkomen."), std::string::npos) << t;
     EXPECT_NE(t.find("Steunpunt:3 balk:1 afstand:7.500000 valt buiten de balk."), std::string::npos) << t;
     EXPECT_FALSE(std::filesystem::exists(res));
+}
+
+// The runs the unattended run starts after its analysis (the design runs) convert the model it has just checked
+// without checking it again, once: a later conversion checks again, and nothing is left over after the run.
+TEST_F(KpRekInvoer, TheRunsAfterTheUnattendedAnalysisTakeItsInputCheckOnce) {
+    Rooster r(g_Model);
+    Bouw(r);
+    const std::string goed = Tijdelijk("invoer-eenmaal.xml");
+    ASSERT_TRUE(LaadProjectXml(goed, nullptr, true));
+    kprekdrv::KpRekenStaat& s = kprekdrv::KpRekenToestand();
+    for (const bool omzetten : {true, false}) {
+        std::ostringstream f;
+        int binnen = -1;
+        EXPECT_EQ(kprekdrv::KpOnbemandeRun(goed, Tijdelijk("invoer-eenmaal.txt"), f,
+                                           [&] {
+                                               binnen = s.invoerGecontroleerd == &g_Model ? 1 : 0;
+                                               if (!omzetten) return 0;
+                                               EXPECT_EQ(kprekdrv::RekConvertModel(nullptr, g_Model), 1);
+                                               EXPECT_EQ(s.invoerGecontroleerd, nullptr);
+                                               // A support beyond the beam: the next conversion checks again.
+                                               r.Steunpunt(0, 7.5);
+                                               kprekdrv::KpRekVrij(g_Model);
+                                               g_Model.g_AlgGeg.Status[1] = 0;
+                                               EXPECT_EQ(kprekdrv::RekConvertModel(nullptr, g_Model), 0);
+                                               return 0;
+                                           }),
+                  0)
+            << f.str();
+        EXPECT_EQ(binnen, 1);
+        EXPECT_EQ(s.invoerGecontroleerd, nullptr);
+    }
 }
 
 // The unattended program itself (it binds its texts as the program does): an input error is its text, never the

@@ -133,11 +133,8 @@ TEST_F(VensterOpstelling, VerzoekenHoudenHetVensterNietOpEnWachtenOpEenModaalVen
     // A slow peer: one byte every 300 ms.
     std::atomic<bool> traagKlaar{false};
     std::thread traag([&] {
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", pad.c_str());
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+        if (LmtIpcVerbind(fd, pad))
             for (int i = 0; i < 8; ++i) {
                 const char b = i == 0 ? 11 : 0;
                 if (::send(fd, &b, 1, MSG_NOSIGNAL) != 1) break;
