@@ -188,13 +188,6 @@ void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
     RekFreeBlock(m.lijsten.blok[0]);
     m.lijsten.huidigA.reset();
     m.lijsten.huidigB.reset();
-    // The terms now hold their lists alone: a list keeps no room beyond its points (most bars have no torsion
-    // and an empty list of it, which would keep the room of a point in every case).
-    for (RekGevalTerm& t : gevallen_)
-        for (RekLijstArrayPtr* a : {&t.lijstA, &t.lijstB})
-            if (*a && a->use_count() == 1)
-                for (std::optional<RekLijst>& l : **a)
-                    if (l) l->shrink_to_fit();
     // Every usable case's chains polynomial along one origin per bar, on the same bars: then so is any sum.
     som_.clear();
     for (int c = 0; c < nBG; ++c)
