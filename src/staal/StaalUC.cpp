@@ -177,10 +177,19 @@ void StaalUCLijsten::Groei(int lijst, std::size_t aantal) {
         // a second key beyond the room: every first key's row gets the new width (half as much again at least)
         const std::size_t oud = breedte_[li];
         const std::size_t breedte = oud == 0 ? nodig : std::max(nodig, oud + oud / 2);
-        auto nieuw = nieuweLijst(n1 * breedte);
-        for (std::size_t a = 0; a < n1 && oud > 0; ++a)
-            std::memcpy(&nieuw[a * breedte], &lijsten_[li][a * oud], oud * sizeof(Opslag));
-        lijsten_[li] = std::move(nieuw);
+        if (lijst == kGepakt) {
+            const std::size_t bytes = n1 * breedte * sizeof(uint8_t*);
+            std::unique_ptr<uint8_t*[], StaalUcVrijgever> nieuw(static_cast<uint8_t**>(StaalUc_NulGeheugen(bytes)),
+                                                                 StaalUcVrijgever{bytes});
+            for (std::size_t a = 0; a < n1 && oud > 0; ++a)
+                std::memcpy(&nieuw[a * breedte], &gepakt_[a * oud], oud * sizeof(uint8_t*));
+            gepakt_ = std::move(nieuw);
+        } else {
+            auto nieuw = nieuweLijst(n1 * breedte);
+            for (std::size_t a = 0; a < n1 && oud > 0; ++a)
+                std::memcpy(&nieuw[a * breedte], &lijsten_[li][a * oud], oud * sizeof(Opslag));
+            lijsten_[li] = std::move(nieuw);
+        }
         ruimte_[li] = n1 * breedte;
         breedte_[li] = breedte;
     }
@@ -226,7 +235,12 @@ void StaalUCLijsten::SchrijfDiagram(Opslag& o, const std::vector<std::pair<float
     o.diagramAantal = static_cast<uint32_t>(d.size());
 }
 
-const StaalUCLijsten::Opslag* StaalUCLijsten::Record(int lijst, std::size_t index, Opslag& buffer) const {
+const StaalUCLijsten::Opslag* StaalUCLijsten::Record(int lijst, std::size_t index, Leesbuffer& buffer) const {
+    if (lijst == kGepakt) {
+        buffer.o = Opslag{};
+        if (const uint8_t* p = gepakt_[Plek(lijst, index)]) PakUit(p, index, buffer.o, buffer.punten);
+        return &buffer.o;
+    }
     const Opslag* o = &lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, index)];
     if (lijst != kUcLijstCombStaaf && lijst != kUcLijstTypeStaaf) return o;
     const std::size_t n1 = N1(lijst), staaf = index / n1;
@@ -235,12 +249,15 @@ const StaalUCLijsten::Opslag* StaalUCLijsten::Record(int lijst, std::size_t inde
     // a bar that shares its element's records: the element's at the same combination or type
     const int elementLijst = lijst == kUcLijstCombStaaf ? kUcLijstCombElement : kUcLijstTypeElement;
     const std::size_t i = index % n1 + static_cast<std::size_t>(e - 1) * n1;
-    buffer = i < aantal_[static_cast<std::size_t>(elementLijst)]
-                 ? lijsten_[static_cast<std::size_t>(elementLijst)][Plek(elementLijst, i)]
-                 : Opslag{};
+    if (i >= aantal_[static_cast<std::size_t>(elementLijst)])
+        buffer.o = Opslag{};
+    else if (elementLijst == kGepakt)
+        Record(elementLijst, i, buffer);
+    else
+        buffer.o = lijsten_[static_cast<std::size_t>(elementLijst)][Plek(elementLijst, i)];
     // every registration took the bar and its cross-section over with its unity (the first always, being valid)
-    if (buffer.geldig != 0) buffer.staaf = static_cast<int32_t>(staaf), buffer.profiel = staafProfiel_[staaf];
-    return &buffer;
+    if (buffer.o.geldig != 0) buffer.o.staaf = static_cast<int32_t>(staaf), buffer.o.profiel = staafProfiel_[staaf];
+    return &buffer.o;
 }
 
 bool StaalUCLijsten::DeelStaaf(int e, const StaalUcStaaf& s, bool gelijk) {
@@ -263,20 +280,31 @@ bool StaalUCLijsten::DeelStaaf(int e, const StaalUcStaaf& s, bool gelijk) {
 void StaalUCLijsten::EigenRecords(std::size_t staaf) {
     const int32_t e = DeeltElement(staaf);
     if (e <= 0) return;
+    Leesbuffer buffer;
     for (const auto& [lijst, elementLijst] :
          {std::pair{kUcLijstCombStaaf, kUcLijstCombElement}, {kUcLijstTypeStaaf, kUcLijstTypeElement}}) {
         const std::size_t n1 = N1(lijst);
         for (std::size_t k = 0; k < n1; ++k) {
             const std::size_t i = k + static_cast<std::size_t>(e - 1) * n1, j = k + staaf * n1;
             if (i >= aantal_[static_cast<std::size_t>(elementLijst)]) break;
-            Opslag& bron = lijsten_[static_cast<std::size_t>(elementLijst)][Plek(elementLijst, i)];
+            const Opslag& bron = *Record(elementLijst, i, buffer);
             if (bron.geldig == 0) continue;
             Groei(lijst, j + 1);
             Opslag& doel = lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, j)];
             doel = bron;
             doel.staaf = static_cast<int32_t>(staaf), doel.profiel = staafProfiel_[staaf];
-            // the diagram shared: room in neither record, so that a later change of one moves it out
-            doel.ruimte = 0, bron.ruimte = 0;
+            if (elementLijst == kGepakt) {
+                // the unpacked diagram gets room of its own
+                doel.diagram = nullptr, doel.diagramAantal = 0, doel.ruimte = 0;
+                werkDiagram_.clear();
+                for (uint32_t p = 0; p < bron.diagramAantal; ++p)
+                    werkDiagram_.emplace_back(bron.diagram[p].x, bron.diagram[p].u);
+                if (!werkDiagram_.empty()) SchrijfDiagram(doel, werkDiagram_);
+            } else {
+                // the diagram shared: room in neither record, so that a later change of one moves it out
+                doel.ruimte = 0;
+                lijsten_[static_cast<std::size_t>(elementLijst)][Plek(elementLijst, i)].ruimte = 0;
+            }
         }
     }
     staafElement_[staaf] = -1;
@@ -296,7 +324,25 @@ void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting&
 void StaalUCLijsten::RegistreerIntern(int lijst, int index, const StaalUcSamenvatting& r) {
     if (lijst < 0 || lijst >= kUcLijsten || index < 0) return;
     Groei(lijst, static_cast<std::size_t>(index) + 1);
-    Opslag& s = lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, static_cast<std::size_t>(index))];
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (lijst != kGepakt) {
+        Voeg(lijst, lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, i)], r);
+        return;
+    }
+    // a packed record: unpacked, merged with room for every new point, packed again in its place when it fits
+    uint8_t*& plek = gepakt_[Plek(lijst, i)];
+    Opslag s{};
+    const std::size_t oud = plek ? PakUit(plek, i, s, werkPunten_) : 0;
+    werkPunten_.resize(s.diagramAantal + r.cat.diagram.size());
+    s.diagram = werkPunten_.data();
+    s.ruimte = static_cast<uint32_t>(werkPunten_.size());
+    Voeg(lijst, s, r);
+    PakIn(s, i, werkBytes_);
+    if (werkBytes_.size() > oud) plek = NeemBytes(werkBytes_.size());
+    std::memcpy(plek, werkBytes_.data(), werkBytes_.size());
+}
+
+void StaalUCLijsten::Voeg(int lijst, Opslag& s, const StaalUcSamenvatting& r) {
     if (r.unity >= s.unity) {
         s.geldig = r.geldig, s.unity = r.unity, s.staaf = r.staaf, s.profiel = r.profiel;
         s.combinatie = r.combinatie, s.type = r.type;
@@ -323,18 +369,187 @@ void StaalUCLijsten::RegistreerIntern(int lijst, int index, const StaalUcSamenva
             s.van = b.van, s.tot = b.tot;
         }
     }
-    if (lijst == kUcLijstCombStaaf && deelEigenaar_ && s.diagramAantal == 0 && s.ruimte == 0 &&
-        deelEigenaar_->diagramAantal == a.size() &&
-        std::equal(a.begin(), a.end(), deelEigenaar_->diagram, [](const std::pair<float, float>& p, const Punt& q) {
-            return std::bit_cast<uint32_t>(p.first) == std::bit_cast<uint32_t>(q.x) &&
-                   std::bit_cast<uint32_t>(p.second) == std::bit_cast<uint32_t>(q.u);
-        })) {
-        s.diagram = deelEigenaar_->diagram;
-        s.diagramAantal = deelEigenaar_->diagramAantal;
-        deelEigenaar_->ruimte = 0;
-        return;
-    }
     SchrijfDiagram(s, a);
+}
+
+// ---- The packed list ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The positions of a diagram's grid (StaalUC_VoegPuntToe): point k of the grid of L / 20.
+float Roosterpunt(int k, float L) {
+    const float s = L / 20.0f;
+    return std::clamp(static_cast<float>(k) * s, 0.0f, std::max(L, 0.0f));
+}
+// Position codes: k of the grid of L / 20 (0 to 200), 255 the float follows (off that grid, as in the self-test's
+// grid of L / 4 where it differs).
+constexpr uint8_t kVrijePositie = 255;
+// The diagram's first byte: its number of points (255: a 32-bit number follows), or kKaart: a map of 24 bits of the
+// places of the grid of L / 20 that hold a point (ascending) follows, then their unities.
+constexpr uint8_t kKaart = 254;
+constexpr uint8_t kKaartPlaatsen = 24;
+uint8_t PositieCode(float x, float L) {
+    const float s = L / 20.0f;
+    if (!(s > 0) || !std::isfinite(x) || !std::isfinite(s)) return kVrijePositie;
+    const double k = std::nearbyint(static_cast<double>(x) / s);
+    if (!(k >= 0 && k <= 200)) return kVrijePositie;
+    return std::bit_cast<uint32_t>(Roosterpunt(static_cast<int>(k), L)) == std::bit_cast<uint32_t>(x)
+               ? static_cast<uint8_t>(k)
+               : kVrijePositie;
+}
+float PositieUitCode(uint8_t code, float L) { return Roosterpunt(code, L); }
+
+// The expected unity of a record: its highest category value (in this order, NaN as std::max takes it).
+uint32_t HoogsteCategorie(const uint32_t (&c)[9]) {
+    float h = Terug(c[0]);
+    for (int k = 1; k < 9; ++k) h = std::max(h, Terug(c[k]));
+    return std::bit_cast<uint32_t>(h);
+}
+
+uint32_t VerwachtIn(const std::vector<uint64_t>& tabel, std::size_t k) {
+    return k < tabel.size() ? static_cast<uint32_t>(tabel[k]) : 0u;
+}
+uint32_t ZetVerwacht(std::vector<uint64_t>& tabel, std::size_t k, uint32_t bits) {
+    if (k >= tabel.size()) tabel.resize(k + 1, 0);
+    if (tabel[k] == 0) tabel[k] = uint64_t{1} << 32 | bits;
+    return static_cast<uint32_t>(tabel[k]);
+}
+
+}  // namespace
+
+uint8_t* StaalUCLijsten::NeemBytes(std::size_t n) {
+    if (n > restBytes_) {
+        const std::size_t stuk = std::max<std::size_t>(n, std::size_t{1} << 20);
+        vrijeBytes_ = punten_->neem<uint8_t>(stuk);
+        restBytes_ = stuk;
+    }
+    uint8_t* p = vrijeBytes_;
+    vrijeBytes_ += n, restBytes_ -= n;
+    return p;
+}
+
+// The fields in their order in the mask: valid, type, bar, cross-section, combination, deflection type, the nine
+// categories (flexural, lateral-torsional, both, start, strength, end, deflection 1 and 2, fire), strength position,
+// range start, range end, unity; bit 19 a diagram. Each field is kept as its bits exclusive-or the expected bits.
+void StaalUCLijsten::PakIn(const Opslag& o, std::size_t i, std::vector<uint8_t>& bytes) {
+    const std::size_t n1 = N1(kGepakt), c = i % n1, e = i / n1;
+    bytes.assign(3, 0);
+    uint32_t masker = 0;
+    int bit = 0;
+    auto veld = [&](uint32_t waarde, uint32_t verwacht) {
+        if (const uint32_t v = waarde ^ verwacht; v != 0) {
+            masker |= 1u << bit;
+            const uint8_t* b = reinterpret_cast<const uint8_t*>(&v);
+            bytes.insert(bytes.end(), b, b + 4);
+        }
+        ++bit;
+    };
+    auto bits = [](auto v) { return std::bit_cast<uint32_t>(v); };
+    const uint32_t cat[9] = {o.knik, o.kip, o.knikKip, o.begin, o.sterkte, o.eind, o.doorb1, o.doorb2, o.brand};
+    veld(bits(o.geldig), 1);
+    veld(bits(o.type), ZetVerwacht(typeVan_, c, bits(o.type)));
+    veld(bits(o.staaf), 0);
+    veld(bits(o.profiel), 0);
+    veld(bits(o.combinatie), static_cast<uint32_t>(c));
+    veld(bits(o.doorbType), 0);
+    for (uint32_t v : cat) veld(v, 0);
+    veld(bits(o.sterktePositie), 0);
+    veld(bits(o.van), 0);
+    veld(bits(o.tot), ZetVerwacht(totVan_, e, bits(o.tot)));
+    veld(bits(o.unity), HoogsteCategorie(cat));
+    if (o.diagramAantal > 0) {
+        masker |= 1u << 19;
+        // points at ascending places of the grid of L / 20 (the usual diagram): a map of the places, then the unities
+        uint32_t kaart = 0;
+        for (uint32_t k = 0; k < o.diagramAantal && kaart != UINT32_MAX; ++k) {
+            const uint8_t code = PositieCode(o.diagram[k].x, o.tot);
+            kaart = code < kKaartPlaatsen && (kaart >> code) == 0 ? kaart | 1u << code : UINT32_MAX;
+        }
+        if (kaart != UINT32_MAX) {
+            bytes.push_back(kKaart);
+            for (int b = 0; b < 24; b += 8) bytes.push_back(static_cast<uint8_t>(kaart >> b));
+            for (uint32_t k = 0; k < o.diagramAantal; ++k) {
+                const uint8_t* u = reinterpret_cast<const uint8_t*>(&o.diagram[k].u);
+                bytes.insert(bytes.end(), u, u + 4);
+            }
+        } else if (o.diagramAantal < kKaart) {
+            bytes.push_back(static_cast<uint8_t>(o.diagramAantal));
+        } else {
+            bytes.push_back(255);
+            const uint8_t* b = reinterpret_cast<const uint8_t*>(&o.diagramAantal);
+            bytes.insert(bytes.end(), b, b + 4);
+        }
+        for (uint32_t k = 0; k < o.diagramAantal && kaart == UINT32_MAX; ++k) {
+            const Punt& p = o.diagram[k];
+            const uint8_t code = PositieCode(p.x, o.tot);
+            bytes.push_back(code);
+            if (code == kVrijePositie) bytes.insert(bytes.end(), reinterpret_cast<const uint8_t*>(&p.x),
+                                                    reinterpret_cast<const uint8_t*>(&p.x) + 4);
+            bytes.insert(bytes.end(), reinterpret_cast<const uint8_t*>(&p.u), reinterpret_cast<const uint8_t*>(&p.u) + 4);
+        }
+    }
+    bytes[0] = static_cast<uint8_t>(masker), bytes[1] = static_cast<uint8_t>(masker >> 8);
+    bytes[2] = static_cast<uint8_t>(masker >> 16);
+}
+
+std::size_t StaalUCLijsten::PakUit(const uint8_t* p, std::size_t i, Opslag& o, std::vector<Punt>& punten) const {
+    const std::size_t n1 = N1(kGepakt), c = i % n1, e = i / n1;
+    const uint8_t* q = p;
+    const uint32_t masker = uint32_t{q[0]} | uint32_t{q[1]} << 8 | uint32_t{q[2]} << 16;
+    q += 3;
+    int bit = 0;
+    auto veld = [&](uint32_t verwacht) {
+        uint32_t v = 0;
+        if (masker >> bit & 1u) std::memcpy(&v, q, 4), q += 4;
+        ++bit;
+        return v ^ verwacht;
+    };
+    auto f = [](uint32_t b) { return std::bit_cast<float>(b); };
+    auto n = [](uint32_t b) { return std::bit_cast<int32_t>(b); };
+    o.geldig = n(veld(1));
+    o.type = n(veld(VerwachtIn(typeVan_, c)));
+    o.staaf = n(veld(0));
+    o.profiel = n(veld(0));
+    o.combinatie = n(veld(static_cast<uint32_t>(c)));
+    o.doorbType = n(veld(0));
+    uint32_t cat[9];
+    for (uint32_t& v : cat) v = veld(0);
+    o.knik = cat[0], o.kip = cat[1], o.knikKip = cat[2], o.begin = cat[3], o.sterkte = cat[4], o.eind = cat[5];
+    o.doorb1 = cat[6], o.doorb2 = cat[7], o.brand = cat[8];
+    o.sterktePositie = f(veld(0));
+    o.van = f(veld(0));
+    o.tot = f(veld(VerwachtIn(totVan_, e)));
+    o.unity = f(veld(HoogsteCategorie(cat)));
+    o.diagram = nullptr, o.diagramAantal = 0, o.ruimte = 0;
+    if (masker >> 19 & 1u) {
+        uint32_t aantal = *q++;
+        if (aantal == kKaart) {
+            const uint32_t kaart = uint32_t{q[0]} | uint32_t{q[1]} << 8 | uint32_t{q[2]} << 16;
+            q += 3;
+            punten.resize(static_cast<std::size_t>(std::popcount(kaart)));
+            std::size_t k = 0;
+            for (uint8_t plaats = 0; plaats < kKaartPlaatsen; ++plaats) {
+                if (!(kaart >> plaats & 1u)) continue;
+                punten[k].x = PositieUitCode(plaats, o.tot);
+                std::memcpy(&punten[k].u, q, 4), q += 4;
+                ++k;
+            }
+            o.diagram = punten.data(), o.diagramAantal = static_cast<uint32_t>(k);
+            return static_cast<std::size_t>(q - p);
+        }
+        if (aantal == 255) std::memcpy(&aantal, q, 4), q += 4;
+        punten.resize(aantal);
+        for (Punt& pt : punten) {
+            const uint8_t code = *q++;
+            if (code == kVrijePositie)
+                std::memcpy(&pt.x, q, 4), q += 4;
+            else
+                pt.x = PositieUitCode(code, o.tot);
+            std::memcpy(&pt.u, q, 4), q += 4;
+        }
+        o.diagram = punten.data(), o.diagramAantal = aantal;
+    }
+    return static_cast<std::size_t>(q - p);
 }
 
 void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<StaalUcStaaf>& staven,
@@ -355,14 +570,7 @@ void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<St
     RegistreerIntern(kUcLijstComb, c, r);
     RegistreerIntern(kUcLijstType, t, r);
     RegistreerIntern(kUcLijstElement, e, r);
-    // the element's record is offered to its bars only during this registration (also when it ends in an exception)
-    struct Vergeet {
-        Opslag*& p;
-        ~Vergeet() { p = nullptr; }
-    } vergeet{deelEigenaar_};
-    const int ce = Index(kUcLijstCombElement, c, e);
-    RegistreerIntern(kUcLijstCombElement, ce, r);
-    deelEigenaar_ = ce >= 0 ? &lijsten_[kUcLijstCombElement][Plek(kUcLijstCombElement, static_cast<std::size_t>(ce))] : nullptr;
+    RegistreerIntern(kUcLijstCombElement, Index(kUcLijstCombElement, c, e), r);
     RegistreerIntern(kUcLijstTypeElement, Index(kUcLijstTypeElement, t, e), r);
     RegistreerIntern(kUcLijstTypeElement, Index(kUcLijstTypeElement, 0, e), r);
     float x = 0;
@@ -402,7 +610,7 @@ StaalUcSamenvatting StaalUCLijsten::Get(int lijst, int index) const {
         return beste ? Lees(*beste) : StaalUcSamenvatting{};
     }
     if (index < 0 || static_cast<std::size_t>(index) >= n) return {};
-    Opslag buffer;
+    Leesbuffer buffer;
     return Lees(*Record(lijst, static_cast<std::size_t>(index), buffer));
 }
 
@@ -410,7 +618,7 @@ std::optional<StaalUcSamenvatting> StaalUCLijsten::Zoek(int lijst, int k1, int k
     if (lijst < 0 || lijst >= kUcLijsten) return std::nullopt;
     const std::size_t n = aantal_[static_cast<std::size_t>(lijst)];
     // the records as they read, a bar's shared record in one of two buffers (the one found and the best so far)
-    Opslag buffers[2];
+    Leesbuffer buffers[2];
     int vrij = 0;
     auto op = [&](int a, int b) -> const Opslag* {
         const int i = Index(lijst, a, b);
@@ -432,7 +640,7 @@ std::optional<StaalUcSamenvatting> StaalUCLijsten::Zoek(int lijst, int k1, int k
         for (int b = k2 == -2 ? 0 : k2; b <= (k2 == -2 ? n2 : k2); ++b)
             if (const Opslag* r = op(a, b); r && r->unity > u) {
                 u = r->unity, beste = r;
-                if (r == &buffers[vrij]) vrij = 1 - vrij;  // the best keeps its buffer
+                if (r == &buffers[vrij].o) vrij = 1 - vrij;  // the best keeps its buffer
             }
     return beste ? std::optional(Lees(*beste)) : std::nullopt;
 }
@@ -448,6 +656,12 @@ void StaalUCLijsten::Vrijgeven() {
     ruimte_.fill(0);
     aantal_.fill(0);
     breedte_.fill(0);
+    gepakt_.reset();
+    std::vector<uint64_t>().swap(typeVan_);
+    std::vector<uint64_t>().swap(totVan_);
+    vrijeBytes_ = nullptr, restBytes_ = 0;
+    std::vector<uint8_t>().swap(werkBytes_);
+    std::vector<Punt>().swap(werkPunten_);
     punten_ = std::make_unique<kprekdrv::KpBlokOpslag>();
     std::vector<std::pair<float, float>>().swap(werkDiagram_);
     std::vector<int32_t>().swap(staafElement_);

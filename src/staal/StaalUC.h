@@ -109,6 +109,11 @@ private:
         Punt* diagram;
         uint32_t diagramAantal, ruimte;
     };
+    // A record as it reads, with room for its diagram where it is unpacked.
+    struct Leesbuffer {
+        Opslag o{};
+        std::vector<Punt> punten;
+    };
 
     int nComb_ = 0;
     // The bar of a one-bar element keeps no records of its own in the lists of a combination or type times bar
@@ -124,21 +129,39 @@ private:
     }
     // Whether the bar's records of this registration are the element's (and the bar starts sharing them).
     bool DeelStaaf(int e, const StaalUcStaaf& s, bool gelijk);
-    // The bar gets its records of lists 5 and 6 as copies of its element's (shared diagrams stay shared).
+    // The bar gets its records of lists 5 and 6 as copies of its element's (the type list's diagrams shared).
     void EigenRecords(std::size_t staaf);
     void StopDelen();
     void RegistreerIntern(int lijst, int index, const StaalUcSamenvatting& r);
-    // The record at an index of a list as it reads: a shared bar record is formed from its element's in buffer.
-    const Opslag* Record(int lijst, std::size_t index, Opslag& buffer) const;
+    // The record at an index of a list as it reads: a shared bar record is formed from its element's in buffer, a
+    // packed record is unpacked there.
+    const Opslag* Record(int lijst, std::size_t index, Leesbuffer& buffer) const;
+    // Merges r into s by the registration's rule (a diagram outgrowing s's room moves to the point store).
+    void Voeg(int lijst, Opslag& s, const StaalUcSamenvatting& r);
     std::array<std::unique_ptr<Opslag[], StaalUcVrijgever>, kUcLijsten> lijsten_;
     std::array<std::size_t, kUcLijsten> ruimte_{};  // records the memory of a list holds
     std::array<std::size_t, kUcLijsten> aantal_{};
     std::unique_ptr<kprekdrv::KpBlokOpslag> punten_ = std::make_unique<kprekdrv::KpBlokOpslag>();
     std::vector<std::pair<float, float>> werkDiagram_;  // a diagram while it is merged
-    // While an element's result is registered: its record in the combination's element list, whose diagram the
-    // records of the combination's bars share where theirs comes out the same (an element of one bar). A shared
-    // diagram has no room of its own in either record, so that a later change of one moves it out.
-    Opslag* deelEigenaar_ = nullptr;
+    // The list of a combination times an element (7) holds a record for every element in every combination, the
+    // bulk of the lists' memory at the program's limits (a million records). It keeps each record packed, without
+    // loss: per place a pointer to the packed bytes (null: the empty record). A packed record holds a mask of the
+    // fields that differ from what they are expected to be (valid 1, the combination of its place, the type and
+    // the range end of the first record of its combination and element, the unity the highest category value,
+    // -1 for the other categories, 0 for the rest), only those fields, and its diagram points, each a float unity
+    // with a byte for its position where that lies on the diagram's grid (else the float position as well).
+    static constexpr int kGepakt = kUcLijstCombElement;
+    std::unique_ptr<uint8_t*[], StaalUcVrijgever> gepakt_;
+    std::vector<uint64_t> typeVan_, totVan_;  // per combination / element: 1 << 32 | the expected bits, 0 unset
+    uint8_t* vrijeBytes_ = nullptr;           // the free part of the piece of the point store the packing fills
+    std::size_t restBytes_ = 0;
+    std::vector<uint8_t> werkBytes_;
+    std::vector<Punt> werkPunten_;
+    uint8_t* NeemBytes(std::size_t n);
+    // Unpacks the packed record p of list index i into o, its diagram into punten; answers the packed size in bytes.
+    std::size_t PakUit(const uint8_t* p, std::size_t i, Opslag& o, std::vector<Punt>& punten) const;
+    // Packs o (its diagram at o.diagram) for list index i into bytes, setting what is expected there when unset.
+    void PakIn(const Opslag& o, std::size_t i, std::vector<uint8_t>& bytes);
     // Lists 5 to 10 keep the records of one combination (or type) side by side: the record of index i = k1 + k2 n1
     // lies at (i mod n1) breedte + i / n1, so that the registrations of a combination, bar after bar, do not
     // stride through the whole list (at the program's limits every one of them was a cache and TLB miss).

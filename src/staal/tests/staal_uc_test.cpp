@@ -2,6 +2,8 @@
 // unities, the highest type.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "StaalUC.h"
 #include "kplib_selftest.h"
 
@@ -208,3 +210,79 @@ TEST(StaalUC, ABarOfAOneBarElementReadsAsItWasRegistered) {
 }
 
 }  // namespace
+
+// The list of a combination times an element keeps its records packed; the list of a type times an element keeps
+// them as registered, by the same rule. The same registrations in both read back the same bit for bit: a usual
+// record (a unity that is the highest category, points on the grid of L / 20), and records with what the packing
+// does not expect (another type, combination or range end than the first record of its combination and element,
+// a unity below a category, a bar and cross-section, -0, points off the grid), a record
+// that grows and is then written again in its place, and a diagram of some 300 points off every grid.
+TEST(StaalUC, APackedRecordReadsAsTheRecordKeptAsRegistered) {
+    using D = std::vector<std::pair<float, float>>;
+    auto record = [](int type, float unity, float kip, float tot, const D& d) {
+        StaalUcSamenvatting r;
+        r.geldig = 1, r.type = type, r.unity = unity, r.combinatie = 1;
+        r.cat.kip = kip, r.cat.begin = 0.2f, r.cat.sterkte = unity, r.cat.sterktePositie = 1234.5f, r.cat.eind = 0.1f;
+        r.cat.van = 0, r.cat.tot = tot, r.cat.diagram = d;
+        return r;
+    };
+    D raster;  // 14 of the 21 places of the grid of 6000 / 20
+    for (int k = 0; k <= 20; ++k)
+        if (k % 3 != 1) raster.emplace_back(300.0f * static_cast<float>(k), 0.05f * static_cast<float>(k) + 0.013f);
+    StaalUcSamenvatting bijzonder = record(3, 0.3f, 0.9f, 6000, {{-0.0f, 0.3f}, {1000.0f, 0.25f}, {1234.5f, 0.28f}});
+    bijzonder.geldig = 7, bijzonder.staaf = 4, bijzonder.profiel = 2, bijzonder.combinatie = 9;
+    bijzonder.cat.doorbType = 4, bijzonder.cat.doorb1 = 0.4f, bijzonder.cat.brand = -0.0f, bijzonder.cat.van = 500;
+    bijzonder.cat.sterktePositie = -0.0f;
+    D lang;  // each point at the range end of its record, 3 % further than the one before (beyond half a step)
+    std::vector<StaalUcSamenvatting> reeks;
+    float L = 100;
+    for (int k = 0; k < 300; ++k, L *= 1.03f) reeks.push_back(record(1, 0.5f, -1, L, {{L, 0.001f * static_cast<float>(k)}}));
+    struct Geval {
+        const char* naam;
+        int c, e;
+        std::vector<StaalUcSamenvatting> registraties;
+    };
+    const std::vector<Geval> gevallen = {
+        {"usual", 0, 0, {record(1, 0.8f, 0.7f, 6000, raster)}},
+        {"unexpected fields", 0, 1, {bijzonder}},
+        {"the range end of another record of the element", 1, 1, {record(1, 0.6f, 0.5f, 5000, {{2500.0f, 0.6f}})}},
+        {"on and off the grid", 1, 0,
+         {record(1, 0.7f, 0.1f, 4000, {{1000.0f, 0.7f}, {1000.5f, 0.2f}, {3999.9f, 0.1f}})}},
+        {"grows, then is written again in its place", 2, 0,
+         {record(1, 0.5f, 0.1f, 6000, {{0.0f, 0.5f}}), record(1, 0.6f, 0.2f, 6000, raster),
+          record(1, 0.7f, 0.3f, 6000, {{6000.0f, 0.9f}})}},
+        {"some 300 points", 2, 1, reeks},
+    };
+    StaalUCLijsten l(3);
+    for (const Geval& g : gevallen)
+        for (const StaalUcSamenvatting& r : g.registraties) {
+            l.Registreer(kUcLijstCombElement, l.Index(kUcLijstCombElement, g.c, g.e), r);
+            l.Registreer(kUcLijstTypeElement, l.Index(kUcLijstTypeElement, g.c + 3 * g.e, 5), r);
+        }
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const StaalUcSamenvatting a = l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, g.c, g.e));
+        const StaalUcSamenvatting b = l.Get(kUcLijstTypeElement, l.Index(kUcLijstTypeElement, g.c + 3 * g.e, 5));
+        for (auto [x, y] : {std::pair{a.geldig, b.geldig}, {a.type, b.type}, {a.staaf, b.staaf}, {a.profiel, b.profiel},
+                            {a.combinatie, b.combinatie}, {a.cat.doorbType, b.cat.doorbType}})
+            EXPECT_EQ(x, y);
+        const StaalUCCategorieen &p = a.cat, &q = b.cat;
+        for (auto [x, y] : {std::pair{a.unity, b.unity}, {p.knik, q.knik}, {p.kip, q.kip}, {p.knikKip, q.knikKip},
+                            {p.begin, q.begin}, {p.sterkte, q.sterkte}, {p.eind, q.eind}, {p.sterktePositie, q.sterktePositie},
+                            {p.doorb1, q.doorb1}, {p.doorb2, q.doorb2}, {p.brand, q.brand}, {p.van, q.van}, {p.tot, q.tot}})
+            EXPECT_EQ(bits(x), bits(y));
+        ASSERT_EQ(p.diagram.size(), q.diagram.size());
+        ASSERT_FALSE(p.diagram.empty());
+        for (std::size_t k = 0; k < p.diagram.size(); ++k) {
+            EXPECT_EQ(bits(p.diagram[k].first), bits(q.diagram[k].first)) << k;
+            EXPECT_EQ(bits(p.diagram[k].second), bits(q.diagram[k].second)) << k;
+        }
+    }
+    // what the cases were meant to reach
+    EXPECT_GT(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 2, 1)).cat.diagram.size(), 254u);
+    EXPECT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 0, 1)).staaf, 4);
+    EXPECT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 2, 0)).cat.diagram.size(), 14u);
+    EXPECT_EQ(l.Zoek(kUcLijstCombElement, -3, 0)->combinatie, 1);  // the highest unity of element 0: 0.8
+    EXPECT_FLOAT_EQ(l.Zoek(kUcLijstCombElement, -3, 0)->unity, 0.8f);
+}
