@@ -165,24 +165,31 @@ int RekAddScaledList(RekContext& ctx, RekLijst& T, const RekLijst& S, double f) 
 }
 
 bool RekSumPolynomialLists(RekLijst& T, const RekLijst* const* S, const double* f, int k, std::vector<double>& snede) {
+  static thread_local std::vector<RekPuntReeks> reeksen;
+  reeksen.clear();
+  for (int j = 0; j < k; ++j) reeksen.emplace_back(*S[j]);
+  return RekSumPolynomialLists(T, reeksen.data(), f, k, snede);
+}
+
+bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, int k, std::vector<double>& snede) {
   T.clear();
-  if (k < 1 || S[0]->empty()) return false;
-  const RekResultPoint& p0 = (*S[0])[0];
+  if (k < 1 || S[0].empty()) return false;
+  const RekResultPoint& p0 = S[0][0];
   for (int j = 0; j < k; ++j)
-    for (const RekResultPoint& p : *S[j])
+    for (const RekResultPoint& p : S[j])
       if (!veelterm(p) || p.oorsprong != p0.oorsprong || p.RI != p0.RI || p.staaf != p0.staaf) return false;
   // The cuts: the first list's stretch ends, then every later list's stretch starts where a start lies more than
   // 0.001 inside the piece that holds it (as RekSplitResultPoint cuts, term by term).  snede holds the pieces as
   // pairs (begin, end).
   snede.clear();
-  for (const RekResultPoint& p : *S[0]) {
+  for (const RekResultPoint& p : S[0]) {
     snede.push_back(p.begin());
     snede.push_back(p.eind());
   }
   std::vector<double>& stukken = snede;
   static thread_local std::vector<double> nieuw;
   for (int j = 1; j < k; ++j) {
-    const RekLijst& L = *S[j];
+    const RekPuntReeks& L = S[j];
     nieuw.clear();
     size_t q = 0;
     for (size_t i = 0; i + 1 < stukken.size(); i += 2) {
@@ -204,11 +211,12 @@ bool RekSumPolynomialLists(RekLijst& T, const RekLijst* const* S, const double* 
   }
   // Each piece: the first list's stretch that it was cut from, scaled, then per later list the stretch that holds
   // the piece's start (the first one, as puntOp finds it), which must cover the piece.
-  std::vector<size_t> wijzer(static_cast<size_t>(k), 0);
+  static thread_local std::vector<size_t> wijzer;
+  wijzer.assign(static_cast<size_t>(k), 0);
   T.reserve(stukken.size() / 2);
   for (size_t i = 0; i + 1 < stukken.size(); i += 2) {
     const double a = stukken[i], b = stukken[i + 1];
-    const RekLijst& L0 = *S[0];
+    const RekPuntReeks& L0 = S[0];
     size_t& w0 = wijzer[0];
     while (w0 + 1 < L0.size() && !(a < L0[w0].eind() - 1e-9)) ++w0;
     const RekResultPoint& e = L0[w0];
@@ -224,7 +232,7 @@ bool RekSumPolynomialLists(RekLijst& T, const RekLijst* const* S, const double* 
     u.extra[0] *= f[0];
     u.extra[1] *= f[0];
     for (int j = 1; j < k; ++j) {
-      const RekLijst& L = *S[j];
+      const RekPuntReeks& L = S[j];
       size_t& w = wijzer[static_cast<size_t>(j)];
       while (w < L.size() && !(a < L[w].eind() - 1e-9)) ++w;
       if (w >= L.size() || !(a >= L[w].begin() - 0.001)) continue;

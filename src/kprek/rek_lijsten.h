@@ -36,6 +36,21 @@ int RekAddScaledList(RekContext& ctx, RekLijstArray& doel, const RekLijstArray& 
 // (snede: scratch storage).  False where that pass does not apply (a stretch that does not cover a piece, more
 // than REK_MAX_PUNTEN points, a point that is not polynomial): RekAddScaledList then gives the sum.
 bool RekSumPolynomialLists(RekLijst& T, const RekLijst* const* S, const double* f, int k, std::vector<double>& snede);
+// The points of one bar's list wherever they are held: a list, or a bar's part of a packed array.
+struct RekPuntReeks {
+  const RekResultPoint* punten = nullptr;
+  std::size_t aantal = 0;
+  RekPuntReeks() = default;
+  RekPuntReeks(const RekResultPoint* p, std::size_t n) : punten(p), aantal(n) {}
+  explicit RekPuntReeks(const RekLijst& l) : punten(l.data()), aantal(l.size()) {}
+  std::size_t size() const { return aantal; }
+  bool empty() const { return aantal == 0; }
+  const RekResultPoint& operator[](std::size_t i) const { return punten[i]; }
+  const RekResultPoint* begin() const { return punten; }
+  const RekResultPoint* end() const { return punten + aantal; }
+};
+// The same sum of lists held anywhere.
+bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, int k, std::vector<double>& snede);
 // Adds factor x the source block into the target block, entry by entry from `eerste` for `aantal` entries.
 // Returns 1, or 0 when a list is missing (the remaining bars are left unchanged).
 int RekSuperponeer(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int eerste, int aantal,

@@ -209,14 +209,35 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
   return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
 }
 
+RekGevalKetens RekPakKetens(const RekLijstArray* lijsten) {
+  RekGevalKetens k;
+  if (!lijsten) {
+    k.van.assign(1, 0);
+    return k;
+  }
+  std::size_t n = 0;
+  for (const std::optional<RekLijst>& l : *lijsten)
+    if (l) n += l->size();
+  k.punten.reserve(n);
+  k.van.reserve(lijsten->size() + 1);
+  k.heeft.reserve(lijsten->size());
+  for (const std::optional<RekLijst>& l : *lijsten) {
+    k.van.push_back(static_cast<uint32_t>(k.punten.size()));
+    k.heeft.push_back(l ? 1 : 0);
+    if (l) k.punten.insert(k.punten.end(), l->begin(), l->end());
+  }
+  k.van.push_back(static_cast<uint32_t>(k.punten.size()));
+  return k;
+}
+
 RekGevalTerm RekBewaarGevalTerm(const RekenModel& m) {
   RekGevalTerm t;
   t.kop = m.gevalKop;
   t.knoopA = m.knoopResA;
   t.knoopB = m.knoopResB;
   t.staven = m.staafRes;
-  t.lijstA = m.lijsten.huidigA;
-  t.lijstB = m.lijsten.huidigB;
+  t.ketenA = RekPakKetens(m.lijsten.huidigA.get());
+  t.ketenB = RekPakKetens(m.lijsten.huidigB.get());
   return t;
 }
 
@@ -225,25 +246,26 @@ bool RekSuperponeerbaar(const RekenModel& m, const std::vector<std::pair<const R
   const std::size_t nS = m.staven.size();
   for (const auto& [t, f] : termen) {
     (void)f;
-    if (!t || !t->lijstA || !t->lijstB || t->lijstA->size() != nS || t->lijstB->size() != nS) return false;
+    if (!t || t->ketenA.aantalStaven() != nS || t->ketenB.aantalStaven() != nS) return false;
     if (t->knoopA.size() != m.knopen.size() || t->knoopB.size() != m.knopen.size() || t->staven.size() != nS)
       return false;
   }
   const RekGevalTerm& eerste = *termen.front().first;
   for (std::size_t s = 0; s < nS; ++s)
     for (int fam = 0; fam < 2; ++fam) {
-      const std::optional<RekLijst>& l0 = (fam == 0 ? *eerste.lijstA : *eerste.lijstB)[s];
+      const RekGevalKetens& k0 = fam == 0 ? eerste.ketenA : eerste.ketenB;
+      const RekPuntReeks l0 = k0.lijst(s);
       for (const auto& [t, f] : termen) {
         (void)f;
-        const std::optional<RekLijst>& l = (fam == 0 ? *t->lijstA : *t->lijstB)[s];
-        if (l.has_value() != l0.has_value()) return false;
-        if (!l) continue;
-        for (const RekResultPoint& p : *l)
-          if (p.lineair() || p.gebed() || p.staaf != static_cast<int32_t>(s + 1) || p.oorsprong != (*l)[0].oorsprong ||
-              p.RI != (*l)[0].RI)
+        const RekGevalKetens& k = fam == 0 ? t->ketenA : t->ketenB;
+        if (k.heeft[s] != k0.heeft[s]) return false;
+        if (!k.heeft[s]) continue;
+        const RekPuntReeks l = k.lijst(s);
+        for (const RekResultPoint& p : l)
+          if (p.lineair() || p.gebed() || p.staaf != static_cast<int32_t>(s + 1) || p.oorsprong != l[0].oorsprong ||
+              p.RI != l[0].RI)
             return false;
-        if (!l->empty() && !l0->empty() && ((*l)[0].oorsprong != (*l0)[0].oorsprong || (*l)[0].RI != (*l0)[0].RI))
-          return false;
+        if (!l.empty() && !l0.empty() && (l[0].oorsprong != l0[0].oorsprong || l[0].RI != l0[0].RI)) return false;
       }
     }
   return true;
@@ -253,27 +275,50 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
   const int nK = m.aantalKnopen();
   const std::size_t nS = m.staven.size();
-  m.knoopResA.assign(static_cast<std::size_t>(nK), RekKnoopResultaat{});
-  m.knoopResB.assign(static_cast<std::size_t>(nK), RekKnoopResultaat{});
-  m.staafRes.assign(nS, RekStaafResultaat{});
+  m.knoopResA.resize(static_cast<std::size_t>(nK));
+  m.knoopResB.resize(static_cast<std::size_t>(nK));
+  m.staafRes.resize(nS);
   RekGevalKop kop;
+  // Term by term, as the load vector adds the cases' loads: every value is 0 plus its terms in order, taken a row
+  // at a time (each row written once).
+  const std::size_t nT = termen.size();
+  static thread_local std::vector<const RekKnoopResultaat*> bronA, bronB;
+  static thread_local std::vector<const RekStaafResultaat*> bronS;
+  static thread_local std::vector<double> factor;
+  bronA.resize(nT);
+  bronB.resize(nT);
+  bronS.resize(nT);
+  factor.resize(nT);
+  for (std::size_t j = 0; j < nT; ++j) {
+    bronA[j] = termen[j].first->knoopA.data();
+    bronB[j] = termen[j].first->knoopB.data();
+    bronS[j] = termen[j].first->staven.data();
+    factor[j] = termen[j].second;
+  }
   for (int i = 0; i < nK; ++i) {
-    m.knoopResA[i].geval = m.knoopResB[i].geval = g + 1;
-    m.knoopResA[i].knoop = m.knoopResB[i].knoop = i + 1;
+    std::array<double, 6> a{}, b{};
+    for (std::size_t j = 0; j < nT; ++j) {
+      const double f = factor[j];
+      const std::array<double, 6>& ta = bronA[j][i].v;
+      const std::array<double, 6>& tb = bronB[j][i].v;
+      for (int c = 0; c < 6; ++c) {
+        a[c] += f * ta[c];
+        b[c] += f * tb[c];
+      }
+    }
+    m.knoopResA[i] = RekKnoopResultaat{g + 1, i + 1, a};
+    m.knoopResB[i] = RekKnoopResultaat{g + 1, i + 1, b};
   }
   for (std::size_t s = 0; s < nS; ++s) {
-    m.staafRes[s].geval = g + 1;
-    m.staafRes[s].staaf = static_cast<int32_t>(s + 1);
+    std::array<double, 12> v{};
+    for (std::size_t j = 0; j < nT; ++j) {
+      const double f = factor[j];
+      const std::array<double, 12>& tv = bronS[j][s].v;
+      for (int c = 0; c < 12; ++c) v[c] += f * tv[c];
+    }
+    m.staafRes[s] = RekStaafResultaat{g + 1, static_cast<int32_t>(s + 1), v};
   }
-  // Term by term, as the load vector adds the cases' loads.
   for (const auto& [t, f] : termen) {
-    for (int i = 0; i < nK; ++i)
-      for (int c = 0; c < 6; ++c) {
-        m.knoopResA[i].v[c] += f * t->knoopA[i].v[c];
-        m.knoopResB[i].v[c] += f * t->knoopB[i].v[c];
-      }
-    for (std::size_t s = 0; s < nS; ++s)
-      for (int c = 0; c < 12; ++c) m.staafRes[s].v[c] += f * t->staven[s].v[c];
     kop.totaal1 += f * t->kop.totaal1;
     kop.totaal2 += f * t->kop.totaal2;
   }
@@ -296,7 +341,7 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
   }
   const RekGevalTerm& eerste = *termen.front().first;
   for (std::size_t s = 0; s < nS; ++s) {
-    if (!(*eerste.lijstA)[s]) continue;
+    if (!eerste.ketenA.heeft[s]) continue;
     const std::array<double, 12>& v = m.staafRes[s].v;
     const int kolom[4] = {4, 2, -1, 3};
     for (int k = 0; k < 4; ++k) {
@@ -313,15 +358,16 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
   RekResultBlok& b0 = r.blok[0];
   RekFreeBlock(b0);
   try {
-    std::vector<const RekLijst*> bronnen;
+    std::vector<RekPuntReeks> bronnen;
     std::vector<double> factoren, snede;
+    RekLijst bron;
     for (int fam = 0; fam < 2; ++fam) {
       RekLijstArrayPtr& doel = fam == 0 ? r.huidigA : r.huidigB;
       if (!doel || doel.use_count() > 1) doel = std::make_shared<RekLijstArray>();
       doel->resize(nS);
       for (std::size_t s = 0; s < nS; ++s) {
         std::optional<RekLijst>& d = (*doel)[s];
-        if (!(fam == 0 ? *eerste.lijstA : *eerste.lijstB)[s]) {
+        if (!(fam == 0 ? eerste.ketenA : eerste.ketenB).heeft[s]) {
           d.reset();
           continue;
         }
@@ -329,12 +375,17 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
         bronnen.clear();
         factoren.clear();
         for (const auto& [t, f] : termen) {
-          bronnen.push_back(&*(fam == 0 ? *t->lijstA : *t->lijstB)[s]);
+          bronnen.push_back((fam == 0 ? t->ketenA : t->ketenB).lijst(s));
           factoren.push_back(f);
         }
         if (!RekSumPolynomialLists(*d, bronnen.data(), factoren.data(), static_cast<int>(bronnen.size()), snede)) {
           d->clear();
-          for (std::size_t j = 0; j < bronnen.size(); ++j) RekAddScaledList(ctx, *d, *bronnen[j], factoren[j]);
+          // An empty source list adds nothing.
+          for (std::size_t j = 0; j < bronnen.size(); ++j)
+            if (!bronnen[j].empty()) {
+              bron.assign(bronnen[j].begin(), bronnen[j].end());
+              RekAddScaledList(ctx, *d, bron, factoren[j]);
+            }
         }
         for (RekResultPoint& p : *d) {
           p.bg = p.id2 = p.id3 = g + 1;

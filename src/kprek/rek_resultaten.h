@@ -1,5 +1,6 @@
 // Results of a load case: node displacements, reactions, bar end forces, the case header and the size checks.
 #pragma once
+#include "rek_lijsten.h"
 
 #include <vector>
 
@@ -37,14 +38,25 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
                  const std::vector<double>& verpl, const std::vector<int>& positie, const std::vector<char>& inactief,
                  bool controles);
 
+// The chains of one family of a case packed bar after bar into one array: a sum of cases then reads every case's
+// points in bar order (no list of its own per bar, and half the memory of the lists it was copied from).
+struct RekGevalKetens {
+  std::vector<uint32_t> van;      // per bar its first point in punten; van[bars] = punten.size()
+  std::vector<uint8_t> heeft;     // per bar: the bar has a list (possibly empty)
+  std::vector<RekResultPoint> punten;
+  std::size_t aantalStaven() const { return heeft.size(); }
+  RekPuntReeks lijst(std::size_t s) const { return {punten.data() + van[s], van[s + 1] - van[s]}; }
+};
 // What a solved case leaves for the cases built from it as a factored sum: its result tables, header and chains
-// along the bars (the very lists the case built; the next case builds new ones beside them).
+// along the bars (a packed copy of the lists the case built, which the next case then writes over).
 struct RekGevalTerm {
   RekGevalKop kop;
   std::vector<RekKnoopResultaat> knoopA, knoopB;
   std::vector<RekStaafResultaat> staven;
-  RekLijstArrayPtr lijstA, lijstB;  // family 3 and family 4
+  RekGevalKetens ketenA, ketenB;  // family 3 and family 4
 };
+// The lists of an array packed (a missing array: no bars).
+RekGevalKetens RekPakKetens(const RekLijstArray* lijsten);
 // The results of the case just solved (RekAfterCase gave REK_OK).
 RekGevalTerm RekBewaarGevalTerm(const RekenModel& m);
 

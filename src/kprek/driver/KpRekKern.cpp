@@ -184,7 +184,7 @@ void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
     m.status = status;
     m.knoopResB = std::move(knoopResB);
     m.knoopResBPerGeval = std::move(perGeval);
-    // The last case's lists stay with its term; the next case builds its own.
+    // The last case's lists go (its term holds them packed).
     RekFreeBlock(m.lijsten.blok[0]);
     m.lijsten.huidigA.reset();
     m.lijsten.huidigB.reset();

@@ -284,6 +284,43 @@ TEST(RekLijsten, TheOnePassSumIsTheSumOfTheListsAddedInTurn) {
   }
 }
 
+// A case's chains packed bar after bar give back every bar's list as it was: a bar without a list, an empty list
+// and lists of several points; the sum reads them in place.
+TEST(RekLijsten, PackedChainsGiveBackEveryBarsList) {
+  RekLijstArray a(4);
+  a[0] = RekLijst{Stuk(0, 2, 1), Stuk(2, 5, 2)};
+  a[2] = RekLijst{};
+  a[3] = RekLijst{Stuk(0, 1, 3), Stuk(1, 2.5, 4), Stuk(2.5, 5, 5)};
+  const RekGevalKetens k = RekPakKetens(&a);
+  ASSERT_EQ(k.aantalStaven(), a.size());
+  EXPECT_EQ(k.punten.size(), 5u);
+  for (std::size_t s = 0; s < a.size(); ++s) {
+    EXPECT_EQ(k.heeft[s] != 0, a[s].has_value()) << "bar " << s;
+    const RekPuntReeks r = k.lijst(s);
+    ASSERT_EQ(r.size(), a[s] ? a[s]->size() : 0u) << "bar " << s;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      EXPECT_EQ(r[i].start, (*a[s])[i].start) << "bar " << s << " point " << i;
+      EXPECT_EQ(r[i].lengte, (*a[s])[i].lengte) << "bar " << s << " point " << i;
+      EXPECT_EQ(r[i].c[5], (*a[s])[i].c[5]) << "bar " << s << " point " << i;
+    }
+  }
+  EXPECT_EQ(RekPakKetens(nullptr).aantalStaven(), 0u);
+  // The packed lists of bars 0 and 3 summed in place: the lists' own sum, bit for bit.
+  const RekPuntReeks S[2] = {k.lijst(0), k.lijst(3)};
+  const RekLijst* L[2] = {&*a[0], &*a[3]};
+  const double f[2] = {1.35, -1.5};
+  RekLijst som, ref;
+  std::vector<double> werk;
+  ASSERT_TRUE(RekSumPolynomialLists(som, S, f, 2, werk));
+  ASSERT_TRUE(RekSumPolynomialLists(ref, L, f, 2, werk));
+  ASSERT_EQ(som.size(), 4u);  // cut at 1, 2 and 2.5
+  ASSERT_EQ(som.size(), ref.size());
+  for (std::size_t i = 0; i < som.size(); ++i) {
+    EXPECT_EQ(som[i].start, ref[i].start);
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(som[i].c[c], ref[i].c[c]) << "piece " << i << " c" << c;
+  }
+}
+
 // A combination summed from its load cases has the tables, header and chains of the combination solved: every
 // value to rounding.
 TEST(RekLijsten, ACombinationSummedFromItsCasesIsTheCombinationSolved) {
@@ -316,7 +353,8 @@ TEST(RekLijsten, ACombinationSummedFromItsCasesIsTheCombinationSolved) {
   for (std::size_t s = 0; s < m.staven.size(); ++s)
     for (int fam : {3, 4}) {
       const RekLijst& som = *(*(fam == 3 ? m.lijsten.huidigA : m.lijsten.huidigB))[s];
-      const RekLijst& ref = *(*(fam == 3 ? opgelost.lijstA : opgelost.lijstB))[s];
+      const RekPuntReeks r = (fam == 3 ? opgelost.ketenA : opgelost.ketenB).lijst(s);
+      const RekLijst ref(r.begin(), r.end());
       ASSERT_FALSE(som.empty());
       for (const RekResultPoint& p : som) EXPECT_EQ(p.bg, 3);
       const double a = ref.front().begin(), b = ref.back().eind();
