@@ -1236,8 +1236,8 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
                 }
             }
         }
-        // the form of a group: counted bars ("x", "X" or "*") or bars that follow the width
-        const int vorm = regel.wapening.find_first_of("xX*") != std::string::npos ? 1 : 2;
+        // the form of each group: counted bars ("x", "X" or "*") or bars that follow the width
+        auto vormVan = [&regel](int groep) { return WapTekstHeeftAantalVorm(regel.wapening, groep) ? 1 : 2; };
         std::vector<std::string> merken;
         if (!Leeg(regel.merk)) {
             std::size_t a = 0;
@@ -1261,6 +1261,7 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
                     std::fabs(r.PerBundel - g.bundel) > 0.1 || r.BundelSoort != g.bundelSoort || r.Laag != laag)
                     meld(i);
                 const int oudeVorm = r.BreedteAfhankelijk;
+                const int vorm = vormVan(groep);
                 zet(r, g, vorm);
                 if (r.Laag != laag) {
                     r.Laag = laag;
@@ -1290,7 +1291,7 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
         for (int k = groep; k < 2; ++k) {
             if (c.groep[k].IsLeeg() || !(c.groep[k].aantal > 0)) continue;
             if (k > 0 && !basis) break;
-            const int i = nieuw(c.groep[k], laag, basis, vorm);
+            const int i = nieuw(c.groep[k], laag, basis, vormVan(k));
             if (i < 0) return 0;
             meld(i);
             regel.merk += (Leeg(regel.merk) ? "" : "+") + GetLetterLabel(t.r[static_cast<std::size_t>(i)].LabelNummer);

@@ -18,6 +18,14 @@ double Breedte(const BetonBalkData& d, double x) {
 
 }  // namespace
 
+bool WapTekstHeeftAantalVorm(const std::string& tekst, int groep) {
+    if (groep < 0 || groep > 1) return false;
+    const std::size_t plus = tekst.find('+');
+    if (groep == 1 && plus == std::string::npos) return false;
+    const std::string deel = groep == 0 ? tekst.substr(0, plus) : tekst.substr(plus + 1);
+    return deel.find_first_of("xX*") != std::string::npos;
+}
+
 bool VwapBreedteSoortBepalen(const BetonBalkData& d, VwapBereikTabel& t) {
     bool breedte = false;
     for (VwapBereik& r : t.r) {
@@ -27,7 +35,15 @@ bool VwapBreedteSoortBepalen(const BetonBalkData& d, VwapBereikTabel& t) {
             if (s != nullptr) {
                 const std::string& tekst = s->betonGeg.Zijde(r.Laag % 2 == 1 ? 1 : 0).wapening;
                 const bool leeg = tekst.find_first_not_of(" 0") == std::string::npos;
-                const bool aantal = tekst.find_first_of("xX") != std::string::npos;
+                // the group of the text that holds the range's bars: the one of its diameter
+                int groep = 0;
+                WapComb c;
+                c.Init();
+                if (KPBET_wapstr2WapComb(tekst.c_str(), 0, std::max(1.0, s->breedte), 0.0, &c) == 1 &&
+                    c.groep[1].aantal > 0 && std::fabs(c.groep[1].diam - r.Diameter) < 0.1 &&
+                    std::fabs(c.groep[0].diam - r.Diameter) >= 0.1)
+                    groep = 1;
+                const bool aantal = WapTekstHeeftAantalVorm(tekst, groep);
                 if (aantal || (leeg && (d.elementSoort == ELEMENT_BALK || d.elementSoort == 2))) soort = 1;
             }
             r.BreedteAfhankelijk = soort;

@@ -3,6 +3,7 @@
 // pieces whose numbers of bars go with the widths. Bars given as a number ("3x20", beams) do not.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "KpModel.h"
@@ -12,9 +13,15 @@
 
 namespace ruzer1 {
 
+// Whether group `groep` of a reinforcement text (0 the part before "+", 1 the part after it) gives a number of
+// bars: it holds "x", "X" or "*" ("3x20", "3*20"); bars at a spacing ("12-150") follow the width. False for a
+// group the text does not have.
+bool WapTekstHeeftAantalVorm(const std::string& tekst, int groep);
+
 // Settles BreedteAfhankelijk of the ranges where it is 0, from the section in the middle of the range's needed
-// stretch: 1 when the face's reinforcement text of the range's layer gives a number of bars (a group with "x"),
-// or it has no text and the element is a beam or a column; otherwise 2. True when any range has value 2.
+// stretch: 1 when the group of the face's reinforcement text that holds the range's bars (the group of the
+// range's diameter, else the first) gives a number of bars (WapTekstHeeftAantalVorm), or the face has no text
+// and the element is a beam or a column; otherwise 2. True when any range has value 2.
 bool VwapBreedteSoortBepalen(const BetonBalkData& d, VwapBereikTabel& t);
 
 // Whether an additional range whose bars follow the width crosses a change of width of more than 1 mm; with

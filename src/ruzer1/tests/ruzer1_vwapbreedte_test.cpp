@@ -211,7 +211,7 @@ TEST(VwapBreedte, EenRijMetTussenafstandSplitstBijDeBreedte) {
 // - bars at a spacing ("12-200") with n = 6 continue at the same spacing (1000 / 5 = 1200 / 6 = 200): one chain
 //   a-b-c ending at the joints, the wider middle handing its extra bar on over 480 mm into each outer third with
 //   the factor 1 - 1000 / 1200 = 0.1667;
-// - counted bars ("5x12") are not joined; the middle range ends at both changes of width with its anchorage as
+// - counted bars ("5x12", "5*12") are not joined; the middle range ends at both changes of width with its anchorage as
 //   its continuation (3000 and 6000, 480 mm each), the outer ones keep their anchorage into the middle;
 // - at a spacing with n = 8 (150 mm) nothing is joined; the middle ends at the changes as above, and the outer
 //   ranges' anchorage into the wider middle becomes a joined piece of 5 x 1200 / 1000 = 6 bars (3000..3480 and
@@ -232,6 +232,13 @@ TEST(VwapBreedte, IndelingUitHetOntwerpVolgtDeBreedte) {
          {{5, 20, 3000, 0, 0, 0, 0, 0, 2}, {6, 3000, 6000, 480, 480, f, f, 1, 3}, {5, 6000, 8980, 0, 0, 0, 0, 2, 0}}},
         {"5x12", 6, 1,
          {{5, 20, 3480, 0, 0, 0, 0, 0, 0}, {6, 3000, 6000, 480, 480, 0, 0, 0, 0}, {5, 5520, 8980, 0, 0, 0, 0, 0, 0}}},
+        // "*" counts bars as "x" does
+        {"5*12", 6, 1,
+         {{5, 20, 3480, 0, 0, 0, 0, 0, 0}, {6, 3000, 6000, 480, 480, 0, 0, 0, 0}, {5, 5520, 8980, 0, 0, 0, 0, 0, 0}}},
+        // the bars of 12 are the text's second group, at a spacing: they follow the width although the first
+        // group is counted
+        {"2x16+12-200", 6, 2,
+         {{5, 20, 3000, 0, 0, 0, 0, 0, 2}, {6, 3000, 6000, 480, 480, f, f, 1, 3}, {5, 6000, 8980, 0, 0, 0, 0, 2, 0}}},
         {"12-200", 8, 2,
          {{5, 20, 3000, 0, 0, 0, 0, 0, 2},
           {6, 3000, 3480, 480, 0, 1000.0 / 1200, 0, 1, 0},
