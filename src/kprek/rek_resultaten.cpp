@@ -273,6 +273,13 @@ bool RekSuperponeerbaar(const RekenModel& m, const std::vector<std::pair<const R
 
 int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
+  const int rc = RekSuperponeerTabellen(ctx, m, g, termen, controles);
+  if (rc != REK_OK) return rc;
+  return RekSuperponeerKetens(ctx, m, g, termen, 0, m.aantalStaven());
+}
+
+int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
+                           const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
   const int nK = m.aantalKnopen();
   const std::size_t nS = m.staven.size();
   m.knoopResA.resize(static_cast<std::size_t>(nK));
@@ -352,6 +359,14 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
       }
     }
   }
+  return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
+}
+
+int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot) {
+  const std::size_t nS = m.staven.size();
+  RekResultaatLijsten& r = m.lijsten;
+  const RekGevalTerm& eerste = *termen.front().first;
   // The chains: block 0 lets go of the previous case's lists, which keep their storage unless held elsewhere.
   ctx.resultaat.huidigGeval = g;
   ctx.resultaat.query = RekQueryCache{};
@@ -365,7 +380,7 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
       RekLijstArrayPtr& doel = fam == 0 ? r.huidigA : r.huidigB;
       if (!doel || doel.use_count() > 1) doel = std::make_shared<RekLijstArray>();
       doel->resize(nS);
-      for (std::size_t s = 0; s < nS; ++s) {
+      for (std::size_t s = static_cast<std::size_t>(std::max(van, 0)); s < nS && s < static_cast<std::size_t>(tot); ++s) {
         std::optional<RekLijst>& d = (*doel)[s];
         if (!(fam == 0 ? eerste.ketenA : eerste.ketenB).heeft[s]) {
           d.reset();

@@ -72,5 +72,11 @@ bool RekSuperponeerbaar(const RekenModel& m, const std::vector<std::pair<const R
 // Returns REK_OK or REK_AFGEBROKEN (REK_GEHEUGEN when the lists do not fit).
 int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
+// The two parts of it: the tables, checks, header, node envelopes and end-force extremes of case g; and its
+// chains of the bars van .. tot - 1 into result block 0 (the lists of the other bars are left as they were).
+int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
+                           const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
+int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot);
 
 }  // namespace kprek

@@ -199,7 +199,9 @@ void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
     }
 }
 
-bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, int& rc) {
+bool KpRekGevalSom::Termen(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g,
+                           std::vector<std::pair<const RekGevalTerm*, double>>& uit) {
+    uit.clear();
     const int nBG = m.aantalGevallen();
     if (g < nBG || g >= nBG + m.aantalKombinaties()) return false;
     if (model_ != &m) Vul(ctx, an, m);
@@ -210,12 +212,89 @@ bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, i
                    : nullptr;
     });
     if (!termen || termen_.empty()) return false;
-    som_.clear();
-    for (const auto& [c, f] : termen_) som_.emplace_back(&gevallen_[static_cast<std::size_t>(c)], f);
+    uit.clear();  // (Vul uses som_ for its own test)
+    for (const auto& [c, f] : termen_) uit.emplace_back(&gevallen_[static_cast<std::size_t>(c)], f);
+    return true;
+}
+
+bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, int& rc) {
+    if (!Termen(ctx, an, m, g, som_)) return false;
     rc = RekSuperponeerGeval(ctx, m, g, som_, an.controles);
     ++gesommeerd_;
     return true;
 }
+
+namespace {
+
+// Bars a pass of the envelope update takes at a time in a run by bars (KpRekInBlokken).
+constexpr int kBlokStaven = 32;
+
+// Whether what follows a combination of this type in a mode run reads its chains (RekNaCombinatie).
+bool NaCombinatieLeestKetens(int type) {
+    const int norm = KPBEL_GetNormLast();
+    return (norm >= 2 && KPBEL_IsCombTypeDoorbuiging(norm, type)) || type == 2 ||
+           KPBEL_IsCombTypeOnmiddellijk(norm, type);
+}
+
+// The combinations of a mode run -51 .. -60, all of them sums of the load cases, when nothing but the envelope of
+// their type reads a combination's chains: first every combination's tables (checks, header, node envelopes,
+// end-force extremes) in order, then the chains into the envelope a group of bars at a time, every combination in
+// order for a group before the next group. A bar's envelope takes only that bar's chains, each combination's in
+// order as before, so the envelopes are the same bits; the group's chains of all the load cases and its
+// envelope stay in the processor's caches over the combinations instead of the whole model's passing through
+// them for each one. The first combination goes over every bar at once (it starts the envelope); the last one
+// of each group leaves its chains of the group in result block 0, so that block 0 holds the last combination's
+// chains as after a run combination by combination. Returns the run's code.
+int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<int>& combinaties,
+                   const std::vector<std::vector<std::pair<const RekGevalTerm*, double>>>& termen, bool controles,
+                   KpRekGevalSom& som, int& uit) {
+    const int type = -geval - 50;
+    const int nS = m.aantalStaven();
+    const int n = static_cast<int>(combinaties.size());
+    som.TelPerStaafGroep();
+    auto fout = [&](int rc) {
+        if (uit == 0) uit = rc;
+        return rc;
+    };
+    for (int i = 0; i < n; ++i) {
+        const int g = combinaties[static_cast<std::size_t>(i)];
+        RekSetProgress(ctx, m, geval, g, 1, 4, 0);
+        if (ctx.afgebroken()) return fout(kprek::REK_AFGEBROKEN);
+        const int rc = RekSuperponeerTabellen(ctx, m, g, termen[static_cast<std::size_t>(i)], controles);
+        som.TelGesommeerd();
+        if (rc != kprek::REK_OK) return fout(rc);
+        m.status = g + 1;
+        KpRekVoortgang().Stap(g + 1, m.aantalGevallen() + m.aantalKombinaties());
+    }
+    // One combination into the envelope: its chains of the bars van .. tot - 1 (the filter of the update).
+    auto voegToe = [&](int i, int van, int tot) {
+        const int g = combinaties[static_cast<std::size_t>(i)];
+        const auto& t = termen[static_cast<std::size_t>(i)];
+        int rc = RekSuperponeerKetens(ctx, m, g, t, van, tot);
+        m.status = g + 1;
+        if (rc == kprek::REK_OK) rc = RekUpdateEnvelope(ctx, m, true, g + 1, type, false);
+        if (rc == 0 && ctx.afgebroken()) rc = kprek::REK_AFGEBROKEN;
+        if (rc != 0) return rc;
+        RekClearNewCaseMarks(m, type);
+        RekNextEnvelopeId(ctx);
+        return 0;
+    };
+    if (const int rc = voegToe(0, 0, nS)) return fout(rc);
+    std::vector<int32_t>& filter = ctx.resultaat.staafFilter;
+    int rc = 0;
+    for (int van = 0; van < nS && rc == 0 && n > 1; van += kBlokStaven) {
+        const int tot = std::min(nS, van + kBlokStaven);
+        filter.assign(static_cast<std::size_t>(nS), 0);
+        std::fill(filter.begin() + van, filter.begin() + tot, 1);
+        for (int i = 1; i < n && rc == 0; ++i) rc = voegToe(i, van, tot);
+    }
+    filter.clear();
+    if (rc != 0) return fout(rc);
+    m.status = combinaties.back() + 1;
+    return 0;
+}
+
+}  // namespace
 
 int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, const KpRekCallbacks& cb,
                  const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCodeArg, KpRekGevalSom* som) {
@@ -255,7 +334,31 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         }
     const int eerste = geval > 0 ? geval - 1 : 0;
     const int laatste = geval > 0 ? std::min(geval, nTot) : geval == -30 ? nBG : nTot;
+    // A run of one combination type summed from the load cases, whose chains only its envelope reads, takes its
+    // combinations by bars (KpRekInBlokken) once the load cases are done.
+    bool blokken = geval <= -51 && geval >= -60 && som && !cb.cb2 && !cb.cb3 && !cb.cb4 && !cb.cb5 && !cb.cb6 &&
+                   !sit.generator && !sit.volgende && !ctx.naStaafKrachten && (!wrk || !wrk->Geldig()) &&
+                   ctx.resultaat.staafFilter.empty() && !NaCombinatieLeestKetens(-geval - 50);
+    bool inBlokken = false;
+    std::vector<int> combinaties;
+    std::vector<std::vector<std::pair<const RekGevalTerm*, double>>> termen;
     for (int g = eerste; g < laatste; ++g) {
+        if (blokken && g >= nBG) {
+            blokken = false;
+            for (int c = g; c < laatste; ++c)
+                if (RekCaseInMode(geval, m.kombinaties[static_cast<std::size_t>(c - nBG)].type))
+                    combinaties.push_back(c);
+            termen.resize(combinaties.size());
+            bool alle = !combinaties.empty();
+            for (std::size_t i = 0; alle && i < combinaties.size(); ++i)
+                alle = som->Termen(ctx, an, m, combinaties[i], termen[i]);
+            if (alle) {
+                inBlokken = true;
+                break;
+            }
+            combinaties.clear();
+            termen.clear();
+        }
         const int type = g < nBG ? 0 : m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
         if (g >= nBG && geval < 0 && !RekCaseInMode(geval, type)) continue;
         if (cb.cb3) {
@@ -350,6 +453,8 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             }
     }
     (void)terug;
+    if (inBlokken)
+        if (const int rc = KpRekInBlokken(ctx, m, geval, combinaties, termen, an.controles, *som, uit)) return einde(rc);
     // Closing pass of a mode run: a combination with a load case of kind 5 gets chords for its shear and moment
     // lines.
     if (geval < 0)

@@ -84,6 +84,12 @@ class KpRekGevalSom {
     // The results of combination g (0-based over the load cases, then the combinations) into m as the sum of
     // its cases; false when g must be solved (m is then as it was).  rc: the code of the sum.
     bool Som(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g, int& rc);
+    // The terms of combination g (each load case kept with its factor); false when g cannot be summed.
+    bool Termen(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g,
+                std::vector<std::pair<const kprek::RekGevalTerm*, double>>& uit);
+    void TelGesommeerd() { ++gesommeerd_; }
+    int perStaafGroep() const { return perStaafGroep_; }  // mode runs taken by groups of bars (KpRekInBlokken)
+    void TelPerStaafGroep() { ++perStaafGroep_; }
     int gesommeerd() const { return gesommeerd_; }  // combinations summed so far
     int opgelost() const { return opgelost_; }      // load cases solved for the sums
     // Forgets the load cases (the analysis model was made again: its results are not those kept).
@@ -98,7 +104,7 @@ class KpRekGevalSom {
     std::vector<char> bruikbaar_;
     std::vector<std::pair<int, double>> termen_;
     std::vector<std::pair<const kprek::RekGevalTerm*, double>> som_;
-    int gesommeerd_ = 0, opgelost_ = 0;
+    int gesommeerd_ = 0, opgelost_ = 0, perStaafGroep_ = 0;
 };
 
 // Runs the kernel for a case number (1-based) or a mode.  `wrk` may be null (nothing written or replayed).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -424,4 +425,161 @@ TEST_F(KpRekenenTest, ACombinationRunWithReadingCallbacksIsSummedFromTheLoadCase
     EXPECT_EQ(som.opgelost(), 4);
     EXPECT_EQ(som.gesommeerd(), 3);
     EXPECT_NEAR(std::fabs(weer.midden), 105.75, 1e-9);
+}
+
+// A run of a combination type whose combinations are all sums of the load cases, and whose chains nothing but the
+// envelope reads, takes the chains a group of bars at a time over all combinations. Its envelope (every point of
+// every slot, its identifiers and marks included), node envelopes, tables, result block 0 and envelope
+// identifiers are the same bits as a run of the same sums combination by combination (a callback after each
+// combination keeps that run to the old order). Three beams of 20 bars and a beam across their starts: more bars than one
+// group; loads on different beams and places so that different combinations govern different bars.
+TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationByCombination) {
+    KpRekVrij(g_Model);
+    Rooster r(g_Model);
+    SteunpuntType veer{};
+    veer.Ztranslation.Type = 2;
+    veer.Ztranslation.Spring = 5000.0f;
+    SteunpuntType_ZoekOfVoegToe(g_Model, veer);
+    // grid lines A (x 0) and B (x 40) across 1, 2, 3 (y 0, 3, 6)
+    const double lijnen[5][4] = {{0, -1, 0, 7}, {40, -1, 40, 7}, {-1, 0, 41, 0}, {-1, 3, 41, 3}, {-1, 6, 41, 6}};
+    const char* namen[5] = {"A", "B", "1", "2", "3"};
+    for (int k = 0; k < 5; ++k) {
+        Stramien l{};
+        KpZetTekst(l.Description, namen[k]);
+        l.Xstart = lijnen[k][0];
+        l.Ystart = lijnen[k][1];
+        l.Xend = lijnen[k][2];
+        l.Yend = lijnen[k][3];
+        KpTabelVoegToe(KpModel_Stramienen(g_Model), &l);
+    }
+    auto balk = [&](double x1, double y1, double x2, double y2, const char* van, const char* tot) {
+        const int b = r.Balk(x1, y1, x2, y2);
+        KpZetTekst(GetBalk(g_Model, b)->rec.PositionStart, van);
+        KpZetTekst(GetBalk(g_Model, b)->rec.PositionEnd, tot);
+        return b;
+    };
+    std::vector<int> balken;
+    for (int j = 0; j < 3; ++j) {
+        const std::string van = "A " + std::to_string(j + 1), tot = "B " + std::to_string(j + 1);
+        balken.push_back(balk(0, 3.0 * j, 40, 3.0 * j, van.c_str(), tot.c_str()));
+        for (int i = 0; i <= 20; ++i) r.Steunpunt(balken.back(), 2.0 * i, i % 5 == 0 ? 1 : 2);
+    }
+    balken.push_back(balk(0, 0, 0, 6, "A 1", "A 3"));
+    for (int g = 0; g < 6; ++g) {
+        const std::string naam = "G" + std::to_string(g + 1);
+        r.Geval(naam.c_str());
+    }
+    r.Last(balken[0], 0, 1, -10.0, 0.0, 40.0);
+    r.Last(balken[1], 1, 8, -30.0, 7.3);
+    r.Last(balken[2], 2, 1, -8.0, 13.0, 27.0);
+    r.Last(balken[0], 3, 8, -25.0, 31.1);
+    r.Last(balken[3], 3, 1, -4.0, 0.0, 6.0);
+    r.Last(balken[1], 4, 1, 5.0, 2.0, 20.0);
+    r.Last(balken[2], 5, 8, -40.0, 19.5);
+    for (int c = 0; c < 14; ++c) {
+        const int k = r.Combinatie({});
+        LoadCombination& lc = *g_Model.g_pCombinaties->At<LoadCombination>(k);
+        for (int t = 0; t < 3; ++t) {
+            lc.Sets[t].LoadCaseID = static_cast<int16_t>((c + 2 * t) % 6 + 1);
+            lc.Sets[t].Factor = 1.0 + 0.1 * ((c + t) % 5);
+            lc.Sets[t].IntensityType = 1;
+        }
+        lc.NumberOfSets = 3;
+    }
+    for (int i = 0; i < GetAantalBalken(g_Model); ++i) BepaalVeldenVanBalk(g_Model, i, 0);
+    g_Model.g_AlgGeg.Status[1] = 0;
+    ASSERT_EQ(RekConvertModel(nullptr, g_Model), 1);
+    KpRekenStaat& s = KpRekenToestand();
+    kprek::RekenModel& m = *KpHuidigRekenModel();
+    ASSERT_GT(m.aantalStaven(), 40);
+    struct Uitslag {
+        std::array<std::optional<kprek::RekLijstArray>, 12> omhullende, blok0;
+        kprek::RekResultaatLijsten::KnoopOmhullende knopen;
+        std::vector<kprek::RekKnoopResultaat> a, b;
+        std::vector<kprek::RekStaafResultaat> staven;
+        kprek::RekGevalKop kop;
+        int32_t huidig = 0, basis = 0, stempel = 0;
+        int status = 0;
+    };
+    auto draai = [&](bool perCombinatie, KpRekGevalSom& som) {
+        kprek::RekResetModel(&m, -51);
+        KpRekCallbacks cb;
+        if (perCombinatie) cb.cb4 = [](kprek::RekenModel&, int) { return 0; };
+        EXPECT_EQ(RekKernelRun(*s.ctx, *s.analyse, m, -51, cb, KpRekSituaties{}, nullptr, nullptr, &som), 0);
+        Uitslag u;
+        for (std::size_t e = 0; e < 12; ++e) {
+            if (m.lijsten.blok[1].slot[e]) u.omhullende[e] = *m.lijsten.blok[1].slot[e];
+            if (m.lijsten.blok[0].slot[e]) u.blok0[e] = *m.lijsten.blok[0].slot[e];
+        }
+        u.knopen = m.lijsten.knoopOmhullende[1];
+        u.a = m.knoopResA;
+        u.b = m.knoopResB;
+        u.staven = m.staafRes;
+        u.kop = m.gevalKop;
+        u.huidig = s.ctx->resultaat.huidigId;
+        u.basis = s.ctx->resultaat.basisId;
+        u.stempel = s.ctx->resultaat.stempelId;
+        u.status = m.status;
+        return u;
+    };
+    KpRekGevalSom somGroepen, somPerCombinatie;
+    const Uitslag groepen = draai(false, somGroepen);
+    EXPECT_EQ(somGroepen.perStaafGroep(), 1);
+    EXPECT_EQ(somGroepen.gesommeerd(), 14);
+    const Uitslag perCombinatie = draai(true, somPerCombinatie);
+    EXPECT_EQ(somPerCombinatie.perStaafGroep(), 0);
+    EXPECT_EQ(somPerCombinatie.gesommeerd(), 14);
+    auto zelfde = [](const kprek::RekResultPoint& x, const kprek::RekResultPoint& y) {
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    };
+    int punten = 0, winnaars = 0;
+    std::vector<int32_t> ids;
+    for (auto paar : {&Uitslag::omhullende, &Uitslag::blok0}) {
+        const auto& x = groepen.*paar;
+        const auto& y = perCombinatie.*paar;
+        for (std::size_t e = 0; e < 12; ++e) {
+            ASSERT_EQ(x[e].has_value(), y[e].has_value()) << "slot " << e;
+            if (!x[e]) continue;
+            ASSERT_EQ(x[e]->size(), y[e]->size());
+            for (std::size_t st = 0; st < x[e]->size(); ++st) {
+                const auto& lx = (*x[e])[st];
+                const auto& ly = (*y[e])[st];
+                ASSERT_EQ(lx.has_value(), ly.has_value()) << "slot " << e << " bar " << st;
+                if (!lx) continue;
+                ASSERT_EQ(lx->size(), ly->size()) << "slot " << e << " bar " << st;
+                for (std::size_t p = 0; p < lx->size(); ++p) {
+                    EXPECT_TRUE(zelfde((*lx)[p], (*ly)[p])) << "slot " << e << " bar " << st << " point " << p;
+                    ++punten;
+                    if (paar == &Uitslag::omhullende) ids.push_back((*lx)[p].bg);
+                }
+            }
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    winnaars = static_cast<int>(std::unique(ids.begin(), ids.end()) - ids.begin());
+    EXPECT_GT(punten, 0);
+    EXPECT_GE(winnaars, 4) << "more than a few combinations govern somewhere";
+    for (auto kant : {&kprek::RekResultaatLijsten::KnoopOmhullende::A, &kprek::RekResultaatLijsten::KnoopOmhullende::B}) {
+        const auto& x = groepen.knopen.*kant;
+        const auto& y = perCombinatie.knopen.*kant;
+        ASSERT_EQ(x.size(), y.size());
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            EXPECT_EQ(x[k].gezet, y[k].gezet);
+            EXPECT_EQ(x[k].min, y[k].min) << "node " << k;
+            EXPECT_EQ(x[k].max, y[k].max) << "node " << k;
+        }
+    }
+    ASSERT_EQ(groepen.a.size(), perCombinatie.a.size());
+    for (std::size_t k = 0; k < groepen.a.size(); ++k) {
+        EXPECT_EQ(groepen.a[k].v, perCombinatie.a[k].v);
+        EXPECT_EQ(groepen.b[k].v, perCombinatie.b[k].v);
+    }
+    ASSERT_EQ(groepen.staven.size(), perCombinatie.staven.size());
+    for (std::size_t k = 0; k < groepen.staven.size(); ++k) EXPECT_EQ(groepen.staven[k].v, perCombinatie.staven[k].v);
+    EXPECT_EQ(groepen.kop.totaal1, perCombinatie.kop.totaal1);
+    EXPECT_EQ(groepen.kop.maxTranslatie, perCombinatie.kop.maxTranslatie);
+    EXPECT_EQ(groepen.huidig, perCombinatie.huidig);
+    EXPECT_EQ(groepen.basis, perCombinatie.basis);
+    EXPECT_EQ(groepen.stempel, perCombinatie.stempel);
+    EXPECT_EQ(groepen.status, perCombinatie.status);
 }
