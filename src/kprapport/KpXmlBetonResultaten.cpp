@@ -110,8 +110,6 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
 {
     std::vector<BetonUcRegel> uit;
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
-    const int methode = KpImgI32(m.proj.betonAlgGeg.data(), kBetCrackControl);
-    const int type = ruzer1::DoorbuigingCombinatieType(m);
     for (int b = 0; b < n; ++b) {
         BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, b);
         if (!d || d->resultaat[0].status.status < 0)
@@ -121,17 +119,13 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
         const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
         const ruzer1::BruikbaarheidUitslag* bu = run != nullptr ? run->Bruikbaarheid(b) : nullptr;
         ruzer1::BruikbaarheidUitslag eigen;
-        if (bu == nullptr) {
-            eigen.scheurMethode = methode;
-            if (methode == 2)
-                eigen.scheur734 = ruzer1::BerekenScheur734(m, kprekdrv::KpHuidigRekenModel(), *d);
-            else
-                eigen.scheur733 = ruzer1::BerekenScheur733(m, kprekdrv::KpHuidigRekenModel(), *d);
-            eigen.doorbuiging = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), *d, type);
-        }
-        const std::vector<ruzer1::ScheurwijdteUitkomst>& scheur = (bu ? bu : &eigen)->scheur734;
-        const ruzer1::Scheur733Uitslag& scheur733 = (bu ? bu : &eigen)->scheur733;
-        const ruzer1::DoorbuigingResultaat& doorb = (bu ? bu : &eigen)->doorbuiging;
+        if (bu == nullptr)
+            eigen = ruzer1::BerekenBruikbaarheid(m, kprekdrv::KpHuidigRekenModel(), *d);
+        const ruzer1::BruikbaarheidUitslag& k = bu != nullptr ? *bu : eigen;
+        const int methode = k.scheurMethode;
+        const std::vector<ruzer1::ScheurwijdteUitkomst>& scheur = k.scheur734;
+        const ruzer1::Scheur733Uitslag& scheur733 = k.scheur733;
+        const ruzer1::DoorbuigingResultaat& doorb = k.doorbuiging;
         for (size_t v = 0; v < velden.size(); ++v) {
             const double lo = velden[v].first - 1.0, hi = velden[v].second + 1.0;
             std::vector<BetonUcRegel> r;
@@ -198,10 +192,10 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                                         s.positie, s.positie);
                 }
             }
-            if (doorb.status == 1 && v < doorb.velden.size() && doorb.velden[v].status == 1) {
+            if (doorb.status == 1 && v < doorb.velden.size() && doorb.velden[v].status == 1 && v < k.doorbuigingGrens.size()) {
                 const ruzer1::DoorbuigingVeld& dv = doorb.velden[v];
                 BetonUcRegel& e = nieuw("Deflection", -1);
-                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.Maatgevend()), Beton_GetDoorbuigingsEis(m, dv.eind - dv.start)), dv.start, dv.eind);
+                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.Maatgevend()), k.doorbuigingGrens[v]), dv.start, dv.eind);
             }
             const BetonUcRegel beslissend = BetonUcMaatgevend(r, b, static_cast<int>(v));
             r.push_back(beslissend);
