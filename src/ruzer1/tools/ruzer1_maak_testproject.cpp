@@ -18,9 +18,10 @@
 // reinforcement (tests/data/concrete/breed_minimum.lmw); with --tbalk two spans of 6 m of a T-beam of a floor,
 // 2300 x 500 with a flange of 150 and a web of 300, under q = 60 kN/m (tests/data/concrete/tbalk.lmw), and with
 // --tbalk-licht the same beam under q = 10 kN/m, whose faces take the minimum reinforcement
-// (tests/data/concrete/tbalk_licht.lmw).
+// (tests/data/concrete/tbalk_licht.lmw); with --kort one span of 2 m of the 300 x 600 section on point supports
+// under q = 400 kN/m, whose bottom bars cannot be anchored at the end supports (tests/data/concrete/kort_zwaar.lmw).
 //     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend |
-//                              --brand | --breed | --tbalk | --tbalk-licht] <output .lmw>
+//                              --brand | --breed | --tbalk | --tbalk-licht | --kort] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <cstring>
@@ -55,10 +56,11 @@ int main(int argc, char** argv) {
     const bool breed = soort == "--breed";
     const bool tbalkLicht = soort == "--tbalk-licht";
     const bool tbalk = soort == "--tbalk" || tbalkLicht;
+    const bool kort = soort == "--kort";
     if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand && !breed &&
-        !tbalk) {
+        !tbalk && !kort) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
-                     "--een-veld | --bezwijkend | --brand | --breed | --tbalk | --tbalk-licht] <project.lmw>\n";
+                     "--een-veld | --bezwijkend | --brand | --breed | --tbalk | --tbalk-licht | --kort] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
         g_Model.g_AlgGeg.FireResistance = 1;
         KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireResistanceInMinutes, 90);
         KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireExposureSide, 2);
+    } else if (kort) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 400.0);
     } else {
         ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, bezwijkend ? 400.0 : 40.0);
     }
