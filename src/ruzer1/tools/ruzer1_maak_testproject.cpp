@@ -18,15 +18,24 @@
 // reinforcement (tests/data/concrete/breed_minimum.lmw); with --tbalk two spans of 6 m of a T-beam of a floor,
 // 2300 x 500 with a flange of 150 and a web of 300, under q = 60 kN/m (tests/data/concrete/tbalk.lmw), and with
 // --tbalk-licht the same beam under q = 10 kN/m, whose faces take the minimum reinforcement
-// (tests/data/concrete/tbalk_licht.lmw); with --kort one span of 2 m of the 300 x 600 section on point supports
-// under q = 400 kN/m, whose bottom bars cannot be anchored at the end supports (tests/data/concrete/kort_zwaar.lmw).
+// (tests/data/concrete/tbalk_licht.lmw); with --twee-lagen one span of 7 m of a 250 x 600 section under q = 60 kN/m
+// with a largest grain of 16 and the new record's layer distance 0, whose bars need a second layer
+// (tests/data/concrete/twee_lagen.lmw); with --kort one span of 2 m of the 300 x 600 section under q = 662 kN/m with
+// the stirrup spacings 300 .. 50, whose end zones need a steeper strut (tests/data/concrete/kort_dwarskracht.lmw);
+// with --norm-bijlage and --norm-aanbevolen the hand case with a frequent combination of factor 1.0 and a
+// quasi-permanent one of factor 0.5 besides the ultimate one, under the Eurocode with the Dutch annex and with the
+// recommended values (tests/data/concrete/norm_bijlage.lmw, norm_aanbevolen.lmw); with --kort-zwaar one span of
+// 2 m of the 300 x 600 section on point supports under q = 400 kN/m, whose bottom bars cannot be anchored at the
+// end supports (tests/data/concrete/kort_zwaar.lmw).
 //     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend |
-//                              --brand | --breed | --tbalk | --tbalk-licht | --kort] <output .lmw>
+//                              --brand | --breed | --tbalk | --tbalk-licht | --twee-lagen | --kort |
+//                              --norm-bijlage | --norm-aanbevolen | --kort-zwaar] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KpBetonAlgGeg.h"
@@ -56,11 +65,15 @@ int main(int argc, char** argv) {
     const bool breed = soort == "--breed";
     const bool tbalkLicht = soort == "--tbalk-licht";
     const bool tbalk = soort == "--tbalk" || tbalkLicht;
+    const bool tweeLagen = soort == "--twee-lagen";
     const bool kort = soort == "--kort";
+    const bool kortZwaar = soort == "--kort-zwaar";
+    const int norm = soort == "--norm-bijlage" ? 2 : soort == "--norm-aanbevolen" ? 4 : 0;
     if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand && !breed &&
-        !tbalk && !kort) {
+        !tbalk && !tweeLagen && !kort && !kortZwaar && norm == 0) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
-                     "--een-veld | --bezwijkend | --brand | --breed | --tbalk | --tbalk-licht | --kort] <project.lmw>\n";
+                     "--een-veld | --bezwijkend | --brand | --breed | --tbalk | --tbalk-licht | --twee-lagen | --kort | "
+                     "--norm-bijlage | --norm-aanbevolen | --kort-zwaar] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -108,10 +121,28 @@ int main(int argc, char** argv) {
         g_Model.g_AlgGeg.FireResistance = 1;
         KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireResistanceInMinutes, 90);
         KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireExposureSide, 2);
+    } else if (tweeLagen) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 60.0, 1, false, 0.6, 0.25);
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(600);
+        g.dwkBreedte = 250;
+        g.grootsteKorrel = 16;
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
     } else if (kort) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 662.0);
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(ruzer1test::TestBetonGegMetReeks())};
+    } else if (kortZwaar) {
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 400.0);
     } else {
         ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, bezwijkend ? 400.0 : 40.0);
+    }
+    if (norm != 0) {
+        for (const auto& [type, factor] : {std::pair{8, 1.0}, std::pair{3, 0.5}}) {
+            LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+            c.Type = static_cast<int16_t>(type);
+            c.Sets[0].Factor = factor;
+            KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+        }
+        g_Model.g_AlgGeg.Standard = static_cast<int16_t>(norm);
     }
     if (voorgeschreven || eenVeld) {
         ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(eenVeld ? 500 : 600);
