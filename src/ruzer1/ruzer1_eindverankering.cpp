@@ -69,8 +69,10 @@ bool Toets(const BetonBalkData& d, const WapItem& it, int einde, EindVerankering
     const WalgStrook* s = ZoekWapBereikNode(d, einde == 0 ? 1.0 : d.lengte - 1.0);
     e.AsOpleg = e.aantal = e.diameter = 0.0;
     double eersteLaag = 0;
+    bool tweedeLaag = false;
     for (const LangsWapItem& b : res.staven)
         if (OpOplegging(b, einde, d.lengte)) {
+            tweedeLaag = tweedeLaag || b.laag == 2;
             e.AsOpleg += b.aantal * KPBET_WapOpp(b.diameter);
             e.aantal += b.aantal;
             e.diameter = std::max(e.diameter, b.diameter);
@@ -105,7 +107,8 @@ bool Toets(const BetonBalkData& d, const WapItem& it, int einde, EindVerankering
     // the lengths along the bar from the support's face
     const double cOnder = s->gegevens.dekking[0], cBoven = s->gegevens.dekking[1];
     e.beschikbaarRecht = 0.5 * e.oplegBreedte - cOnder;
-    const double poot = s->hoogte - cOnder - cBoven - 2.0 * beugel - phi;
+    // a bar of the second layer bends up from its own level: its leg is the layer distance shorter
+    const double poot = s->hoogte - cOnder - cBoven - 2.0 * beugel - phi - (tweedeLaag ? s->gegevens.laagTussenruimte[0] : 0.0);
     const double r = 0.5 * (EN2_P11_8_3_table_8_1N(static_cast<float>(phi)) + phi);
     e.beschikbaarOmgezet = e.beschikbaarRecht - 0.5 * phi + poot - (2.0 - 0.5 * kPi) * r;
     const double aanwezig = e.AsOpleg * e.fyd;
