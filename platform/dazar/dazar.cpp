@@ -65,20 +65,40 @@ char AttribuutOp(const std::string& attribuut, int kolom)
     return (a == 'F' || a == 'H' || a == 'I' || a == 'C' || a == 'E' || a == 'G' || a == 'J') ? a : ' ';
 }
 
-// One code point as shown under its attribute: a Symbol letter ("H") becomes its Greek letter.
-std::string Getoond(char attribuut, const std::string& codePunt)
+// Appends the code point of n bytes at t[i] as shown under its attribute: a Symbol letter ("H") becomes its
+// Greek letter.
+void VoegGetoondToe(std::string& uit, char attribuut, const std::string& t, size_t i, size_t n)
 {
-    return (attribuut == 'H' || attribuut == 'J') && codePunt.size() == 1 ? Griekse(codePunt[0]) : codePunt;
+    if ((attribuut == 'H' || attribuut == 'J') && n == 1)
+        uit += Griekse(t[i]);
+    else
+        uit.append(t, i, n);
+}
+
+// True when no attribute letter applies from column kolom on: the text is shown as it is, in one run.
+bool GeenAttribuutVanaf(const std::string& attribuut, int kolom)
+{
+    if (kolom < 0)
+        return false;
+    for (size_t i = static_cast<size_t>(kolom); i < attribuut.size(); ++i)
+        if (AttribuutOp(attribuut, static_cast<int>(i)) != ' ')
+            return false;
+    return true;
 }
 
 // Text placed at a column of a line as the pages show it (Symbol letters in Greek): the CSV fields hold the
 // same characters as the printed line.
 std::string Getoond(const std::string& attribuut, int kolom, const std::string& tekst)
 {
+    if (GeenAttribuutVanaf(attribuut, kolom))
+        return tekst;
     std::string uit;
-    const std::vector<std::string> cp = CodePunten(tekst);
-    for (size_t i = 0; i < cp.size(); ++i)
-        uit += Getoond(AttribuutOp(attribuut, kolom + static_cast<int>(i)), cp[i]);
+    int k = kolom;
+    for (size_t i = 0; i < tekst.size(); ++k) {
+        const size_t n = CodePuntLengte(tekst, i);
+        VoegGetoondToe(uit, AttribuutOp(attribuut, k), tekst, i, n);
+        i += n;
+    }
     return uit;
 }
 
@@ -134,22 +154,22 @@ int VolgendeRegel(tagTHDC* ctx)
 void Plaats(tagTHDC* ctx, int regel, int kolom, const std::string& tekst)
 {
     KpgPagina& p = HuidigePagina(ctx);
-    const std::vector<std::string> cp = CodePunten(tekst);
-    KpgTekstRun run;
-    bool open = false;
-    for (size_t i = 0; i < cp.size(); ++i) {
-        const int k = kolom + static_cast<int>(i);
-        const char attr = AttribuutOp(ctx->attribuut, k);
-        if (!open || attr != run.attribuut) {
-            if (open)
-                p.runs.push_back(run);
-            run = KpgTekstRun{regel, k, {}, attr, ctx->iFont};
-            open = true;
-        }
-        run.tekst += Getoond(attr, cp[i]);
+    if (tekst.empty())
+        return;
+    if (GeenAttribuutVanaf(ctx->attribuut, kolom)) {
+        p.runs.push_back(KpgTekstRun{regel, kolom, tekst, ' ', ctx->iFont});
+        return;
     }
-    if (open)
-        p.runs.push_back(run);
+    const size_t eerste = p.runs.size();
+    int k = kolom;
+    for (size_t i = 0; i < tekst.size(); ++k) {
+        const size_t n = CodePuntLengte(tekst, i);
+        const char attr = AttribuutOp(ctx->attribuut, k);
+        if (p.runs.size() == eerste || attr != p.runs.back().attribuut)
+            p.runs.push_back(KpgTekstRun{regel, k, {}, attr, ctx->iFont});
+        VoegGetoondToe(p.runs.back().tekst, attr, tekst, i, n);
+        i += n;
+    }
 }
 
 std::string Trim(const std::string& s)
@@ -200,13 +220,15 @@ std::string TekstVeld(const std::string& sub, const char* s)
         while (i < sub.size() && sub[i] >= '0' && sub[i] <= '9')
             precisie = std::min(precisie * 10 + (sub[i++] - '0'), 100000);
     }
-    std::vector<std::string> tekens = CodePunten(s ? s : "");
-    if (precisie >= 0 && static_cast<int>(tekens.size()) > precisie)
-        tekens.resize(static_cast<size_t>(precisie));
-    std::string v;
-    for (const std::string& t : tekens)
-        v += t;
-    const int vul = breedte - static_cast<int>(tekens.size());
+    const std::string t = s ? s : "";
+    size_t eind = 0;
+    int tekens = 0;
+    while (eind < t.size() && (precisie < 0 || tekens < precisie)) {
+        eind += CodePuntLengte(t, eind);
+        ++tekens;
+    }
+    std::string v = t.substr(0, eind);
+    const int vul = breedte - tekens;
     if (vul > 0)
         v = links ? v + std::string(static_cast<size_t>(vul), ' ') : std::string(static_cast<size_t>(vul), ' ') + v;
     return v;
@@ -376,9 +398,23 @@ void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args)
     std::string regel;
     std::vector<std::string> velden;
     std::string letterlijk;
+    // The characters of the line so far, counted on from the start of its last character as the line grows
+    // (the same count as Lengte(regel), without walking the whole line again for every field).
+    size_t laatsteBegin = 0;
+    int voorLaatste = 0;
+    auto lengteRegel = [&] {
+        size_t i = laatsteBegin;
+        int n = voorLaatste;
+        while (i < regel.size()) {
+            laatsteBegin = i;
+            voorLaatste = n++;
+            i += CodePuntLengte(regel, i);
+        }
+        return n;
+    };
     // Each field as the line shows it: its text from the column where it starts in the line.
     auto sluitLetterlijk = [&] {
-        const std::string t = Trim(Getoond(ctx->attribuut, Lengte(regel) - Lengte(letterlijk), letterlijk));
+        const std::string t = Trim(Getoond(ctx->attribuut, lengteRegel() - Lengte(letterlijk), letterlijk));
         if (!t.empty())
             velden.push_back(t);
         letterlijk.clear();
@@ -400,7 +436,7 @@ void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args)
         const Conversie c = LeesConversie(p, &a);
         const std::string v = FormatConversie(c, &a);
         sluitLetterlijk();
-        velden.push_back(Trim(Getoond(ctx->attribuut, Lengte(regel), v)));
+        velden.push_back(Trim(Getoond(ctx->attribuut, lengteRegel(), v)));
         regel += v;
     }
     va_end(a);
@@ -946,38 +982,81 @@ void kpg_TableFree(KpgTabel* t)
 
 std::string kpg_TekstUitvoer(const KpgDocument& doc)
 {
+    // One character cell of a line: the bytes of the code point it shows (at most four).
+    struct Cel {
+        char b[4];
+        unsigned char n;
+        bool Blanco() const { return n == 1 && b[0] == ' '; }
+    };
+    static constexpr Cel kBlanco{{' ', 0, 0, 0}, 1};
+    const size_t aantalRegels = static_cast<size_t>(std::max(0, doc.inst.regelsPerPagina));
+    std::vector<std::vector<Cel>> regels(aantalRegels);  // kept from page to page
+    std::string regel;                                   // the bytes of one line
     std::string uit;
+    // Room for full pages of one-byte characters at once: the text of a long report is not copied again and
+    // again as it grows (a guess only; pages of longer characters grow it further).
+    uit.reserve(doc.paginas.size() * aantalRegels * (static_cast<size_t>(std::max(0, doc.inst.tekensPerRegel)) + 2));
     for (size_t pi = 0; pi < doc.paginas.size(); ++pi) {
         const KpgPagina& p = doc.paginas[pi];
-        std::vector<std::vector<std::string>> regels(static_cast<size_t>(doc.inst.regelsPerPagina));
-        auto zet = [&](int regel, int kolom, const std::vector<std::string>& cp) {
-            if (regel < 0 || regel >= doc.inst.regelsPerPagina)
-                return;
-            auto& rg = regels[static_cast<size_t>(regel)];
-            if (rg.size() < static_cast<size_t>(kolom) + cp.size())
-                rg.resize(static_cast<size_t>(kolom) + cp.size(), " ");
-            for (size_t i = 0; i < cp.size(); ++i)
-                rg[static_cast<size_t>(kolom) + i] = cp[i];
+        for (std::vector<Cel>& rg : regels)
+            rg.clear();
+        // The cells of a line from column kolom on, the line widened with blanks where it is shorter; later
+        // texts overwrite the cells of earlier ones.
+        auto cellen = [&](int regel, int kolom, size_t aantal) -> Cel* {
+            if (regel < 0 || static_cast<size_t>(regel) >= aantalRegels || kolom < 0)
+                return nullptr;
+            std::vector<Cel>& rg = regels[static_cast<size_t>(regel)];
+            if (rg.size() < static_cast<size_t>(kolom) + aantal)
+                rg.resize(static_cast<size_t>(kolom) + aantal, kBlanco);
+            return rg.data() + kolom;
         };
-        for (const KpgTekstRun& r : p.runs)
-            zet(r.regel, r.kolom, CodePunten(r.tekst));
-        for (const KpgLijn& l : p.lijnen)
-            zet(l.regel, l.kolomVan, std::vector<std::string>(static_cast<size_t>(std::max(0, l.kolomTot - l.kolomVan)), "-"));
-        size_t laatste = 0;
-        std::vector<std::string> tekst;
-        for (size_t i = 0; i < regels.size(); ++i) {
-            std::string s;
-            for (const auto& c : regels[i])
-                s += c;
-            s = s.substr(0, s.find_last_not_of(' ') == std::string::npos ? 0 : s.find_last_not_of(' ') + 1);
-            if (!s.empty())
-                laatste = i + 1;
-            tekst.push_back(s);
+        for (const KpgTekstRun& r : p.runs) {
+            Cel* c = cellen(r.regel, r.kolom, static_cast<size_t>(Lengte(r.tekst)));
+            if (!c)
+                continue;
+            for (size_t i = 0; i < r.tekst.size(); ++c) {
+                const size_t n = CodePuntLengte(r.tekst, i);
+                c->n = static_cast<unsigned char>(n);
+                if (n == 1)
+                    c->b[0] = r.tekst[i];
+                else
+                    std::memcpy(c->b, r.tekst.data() + i, n);
+                i += n;
+            }
         }
+        for (const KpgLijn& l : p.lijnen) {
+            const size_t aantal = static_cast<size_t>(std::max(0, l.kolomTot - l.kolomVan));
+            if (Cel* c = cellen(l.regel, l.kolomVan, aantal))
+                std::fill(c, c + aantal, Cel{{'-', 0, 0, 0}, 1});
+        }
+        // Trailing blanks and trailing empty lines of the page left out.
+        size_t laatste = 0;
+        for (size_t i = 0; i < regels.size(); ++i)
+            if (std::any_of(regels[i].begin(), regels[i].end(), [](const Cel& c) { return !c.Blanco(); }))
+                laatste = i + 1;
         if (pi > 0)
-            uit += "\f";
-        for (size_t i = 0; i < laatste; ++i)
-            uit += tekst[i] + "\r\n";
+            uit += '\f';
+        for (size_t i = 0; i < laatste; ++i) {
+            const std::vector<Cel>& rg = regels[i];
+            size_t eind = rg.size();
+            while (eind > 0 && rg[eind - 1].Blanco())
+                --eind;
+            regel.resize(4 * eind + 2);
+            char* o = regel.data();
+            for (size_t k = 0; k < eind; ++k) {
+                if (rg[k].n == 1) {
+                    *o++ = rg[k].b[0];
+                } else {
+                    std::memcpy(o, rg[k].b, rg[k].n);
+                    o += rg[k].n;
+                }
+            }
+            while (o > regel.data() && o[-1] == ' ')  // a broken sequence can end in a blank byte
+                --o;
+            *o++ = '\r';
+            *o++ = '\n';
+            uit.append(regel.data(), static_cast<size_t>(o - regel.data()));
+        }
     }
     return uit;
 }

@@ -57,12 +57,19 @@ std::optional<std::string_view> RawTable(KpModule module, int tableNr, const cha
   return std::string_view(raw, len);
 }
 
+// Line `line` of the non-empty pieces SplitLines gives, found without splitting the whole table.
 std::string LineOf(KpModule module, int tableNr, const char* table, int line) {
   auto raw = RawTable(module, tableNr, table);
   if (!raw || line < 0) return {};
-  auto lines = SplitLines(*raw);
-  if (line >= static_cast<int>(lines.size())) return {};
-  return kplib::Cp1252ToUtf8(lines[line]);
+  const std::string_view text = *raw;
+  size_t i = 0;
+  for (int n = 0; i < text.size();) {
+    size_t e = text.find('\n', i);
+    if (e == std::string_view::npos) e = text.size();
+    if (e > i && n++ == line) return kplib::Cp1252ToUtf8(text.substr(i, e - i));
+    i = e + 1;
+  }
+  return {};
 }
 
 int LinesOf(KpModule module, int tableNr, const char* table, char** lines, int maximum,

@@ -508,8 +508,14 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
         Melding(ctx, Regel(m, kDrb, 8), Fmt(Regel(m, kDrb, 9).c_str(), EersteRedenTekst(m, d.resultaat[0].status.redenen).c_str()));
         return;
     }
-    const int type = ruzer1::DoorbuigingCombinatieType(m);
-    const ruzer1::DoorbuigingResultaat res = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), d, type);
+    // the deflection the design run checked (made now when the run kept none of the beam)
+    const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
+    const ruzer1::BruikbaarheidUitslag* bu = run != nullptr ? run->Bruikbaarheid(d.balkIndex) : nullptr;
+    const int type = bu != nullptr ? bu->doorbuigingType : ruzer1::DoorbuigingCombinatieType(m);
+    ruzer1::DoorbuigingResultaat eigen;
+    if (bu == nullptr)
+        eigen = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), d, type);
+    const ruzer1::DoorbuigingResultaat& res = bu != nullptr ? bu->doorbuiging : eigen;
     if (res.status < 1) {
         Melding(ctx, Regel(m, kDrb, 10),
                 Fmt(Regel(m, kDrb, 9).c_str(), ruzer1::BetonRedenTekst(res.reden, Norm(m)).c_str()));
@@ -1029,117 +1035,37 @@ const int kScheurwijdteKolomBreedte[27] = {4, 8, 5, 8, 8, 6, 7, 5, 4, 5, 4, 4, 4
 
 namespace betonrapport {
 
-// Hands the bars of the item's four layers to the section object of its stretch (for the crack width under the
-// item's bars); the stretch, null without a section object. StavenWeg takes them off again.
 void VoegLaagStavenToe(const ruzer1::WalgStrook& s, int laag, int n, double phi, double y, double fOpp,
                        std::vector<KpbetLangsWap>& lijst)
 {
-    // the bars stand evenly over the width inside the stirrup; only their spacing matters to the section
-    const int z = laag % 2;
-    const double rand = s.gegevens.dekking[static_cast<size_t>(z)] + s.gegevens.beugelDiameter + phi / 2.0;
-    const double tussen = n > 1 ? std::max(0.0, s.breedte - 2.0 * rand) / (n - 1) : 0.0;
-    KpbetDoorsnede* ds = s.doorsnede.get();
-    for (int i = 0; i < n; ++i) {
-        lijst.emplace_back();
-        KPBET_SetLangsWapItem(&lijst.back(), -(n > 1 ? rand + i * tussen : 0.5 * s.breedte), y, phi, 1, 2,
-                              &ds->staalLangs, fOpp, 1.0, 0, laag, 0.0, 0, 0.0, 0.0, 0);
-    }
+    ruzer1::VoegLaagStavenToe(s, laag, n, phi, y, fOpp, lijst);
 }
 
-ruzer1::WalgStrook* ZetItemStaven(BetonBalkData& d, const WapItem& it)
-{
-    ruzer1::WalgStrook* s = ruzer1::ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
-    if (s == nullptr || !s->doorsnede || !it.verdeeld)
-        return nullptr;
-    KpbetDoorsnede* ds = s->doorsnede.get();
-    std::vector<KpbetLangsWap> lijst;
-    for (int l = 0; l < 4; ++l) {
-        const ruzer1::WapLaag& w = it.lagen[static_cast<size_t>(l)];
-        if (w.aantal <= 0 || w.diameter <= 0)
-            continue;
-        VoegLaagStavenToe(*s, l, w.aantal, w.diameter, ruzer1::WalgLaagPositieMetDekking(*s, l, d.rekenType), 1.0, lijst);
-    }
-    KPBET_Set_Drsn_Pos_LangsWapening(ds, ruzer1::WalgLaagPositieMetDekking(*s, 1, d.rekenType),
-                                     ruzer1::WalgLaagPositieMetDekking(*s, 0, d.rekenType));
-    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
-    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
-    return s;
-}
+ruzer1::WalgStrook* ZetItemStaven(BetonBalkData& d, const WapItem& it) { return ruzer1::ZetItemStaven(d, it); }
 
-void StavenWeg(ruzer1::WalgStrook* s)
-{
-    if (s && s->doorsnede)
-        KPBET_Set_Drsn_LangsWapening(s->doorsnede.get(), 0, nullptr, 0);
-}
+void StavenWeg(ruzer1::WalgStrook* s) { ruzer1::StavenWeg(s); }
 
 }  // namespace betonrapport
 
 std::vector<ScheurwijdteRij> Beton_VerzamelScheurwijdteRijen(KpModel& m, BetonBalkData& d)
 {
+    // what the design run checked (the beam's check made now when the run kept none of it)
+    const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
+    const ruzer1::BruikbaarheidUitslag* b = run != nullptr ? run->Bruikbaarheid(d.balkIndex) : nullptr;
+    const std::vector<ruzer1::ScheurwijdteUitkomst> s =
+        b != nullptr && b->scheurMethode == 2 ? b->scheur734
+                                              : ruzer1::BerekenScheur734(m, kprekdrv::KpHuidigRekenModel(), d);
     std::vector<ScheurwijdteRij> rijen;
-    kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
-    if (rm == nullptr || d.resultaat[0].status.status < 0)
-        return rijen;
-    ruzer1::WapResultaten r;
-    if (ruzer1::LeesWapResultaten(*rm, d.balkIndex, ruzer1::SITUATIE_NORMAAL, r) != 0 || !r.scheur)
-        return rijen;
-    kprek::RekContext ctx;
-    const std::vector<ruzer1::BalkSteunpunt> steun = ruzer1::BalkSteunpunten(m, d.balkIndex);
-    for (int zijde : {1, 0}) {
-        for (const WapItem& it : d.resultaat[0].items) {
-            if (it.Zijde() != zijde || it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT)
-                continue;
-            const double x = ruzer1::WapItemDoorsnedePositie(it);
-            const double M = ruzer1::WaardeMaxAbsOpPositie(ctx, 1, r.scheur->momenten, x);
-            ScheurwijdteRij rij;
-            rij.positie = x;
-            rij.label = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(x / 1000.0));
-            rij.zijde = zijde;
-            rij.MEd = M;
-            for (const ruzer1::BalkSteunpunt& s : steun)
-                if (s.x < x - 0.5)
-                    rij.groep = std::max(0, static_cast<int>(&s - steun.data()));
-            ruzer1::ScheurwijdteRecord rec;
-            double Mw = 0;
-            if ((M < 0.0) != (zijde == 0) || std::fabs(M) < 1.0) {
-                // the combination does not stretch the face of the item
-                rij.status = 0;
-            } else if (ruzer1::WalgStrook* st = ZetItemStaven(d, it);
-                       st != nullptr && ruzer1::BepaalScheurwijdteBijItem(d, it, zijde, M, Mw, &rec, true) == 1 &&
-                       (StavenWeg(st), true)) {
-                rij.wk = rec.rec.wk;
-                rij.wmax = rec.rec.wkMax;
-                rij.srmax = rec.rec.s_rmax;
-                rij.eps = rec.rec.eps_verschil;
-                rij.uc = rec.rec.wkMax > 0 ? rec.rec.wk / rec.rec.wkMax : 0.0;
-                rij.kx = rec.rec.d > 0 ? rec.rec.x / rec.rec.d : 0.0;
-                rij.sigmaS = rec.rec.sigma_s;
-                rij.kt = rec.rec.kt;
-                rij.rhoPeff = rec.rec.rho_p_eff;
-                rij.As = rec.rec.As;
-                rij.AcEff = rec.rec.Ac_eff;
-                rij.alphaE = rec.rec.alpha_e;
-                rij.formule = 711;
-            } else {
-                StavenWeg(ruzer1::ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind)));
-                rij.status = -1;
-            }
-            rijen.push_back(std::move(rij));
-        }
+    for (const ruzer1::ScheurwijdteUitkomst& r : s) {
+        ScheurwijdteRij rij;
+        static_cast<ruzer1::ScheurwijdteUitkomst&>(rij) = r;
+        rij.label = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(r.positie / 1000.0));
+        rijen.push_back(std::move(rij));
     }
     return rijen;
 }
 
-bool Beton_ScheurwijdteRijTelt(const ScheurwijdteRij& r)
-{
-    if (r.wk > 100.0)
-        return false;
-    if (r.wk < 0.0001 && r.uc < 1.0)
-        return false;
-    if (std::fabs(r.MEd) < 0.01 && std::fabs(r.NEd) < 0.01)
-        return false;
-    return true;
-}
+bool Beton_ScheurwijdteRijTelt(const ScheurwijdteRij& r) { return ruzer1::ScheurwijdteTelt(r); }
 
 std::vector<size_t> Beton_KiesScheurwijdteRijen(const std::vector<ScheurwijdteRij>& rijen)
 {
@@ -1248,18 +1174,7 @@ void Beton_VulScheurwijdteTabel(KpgTabel* t, const std::vector<ScheurwijdteRij>&
 
 // ---- deflection --------------------------------------------------------------------------
 
-double Beton_GetDoorbuigingsEis(const KpModel& m, double L)
-{
-    const uint8_t* b = m.proj.betonAlgGeg.data();
-    double rel = KpImgF32(b, kBetRelativeLimitForDeflectionWmax);
-    if (!(rel > 0.0) || !std::isfinite(rel))
-        rel = 0.004;
-    double grens = L * rel;
-    const double abs = KpImgF32(b, kBetAbsoluteLimitForDeflectionWmax);
-    if (abs > 0.0 && std::isfinite(abs))
-        grens = std::min(grens, abs);
-    return grens;
-}
+double Beton_GetDoorbuigingsEis(const KpModel& m, double L) { return ruzer1::DoorbuigingsEis(m, L); }
 
 // ---- the report --------------------------------------------------------------------------
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ruzer1_bruikbaarheid.h"
+
 struct tagTHDC;
 struct KpgTabel;
 class KpModel;
@@ -126,18 +128,11 @@ std::vector<VerloopRij> Beton_VerloopRijen(const std::vector<VwapBereik>& bereik
 size_t Beton_VoegGelijkeDwkZonesSamen(ruzer1::DwkZone& z, const std::vector<ruzer1::DwkZone>& zones, size_t i);
 
 // ---- crack-width rows -------------------------------------------------------------------
-struct ScheurwijdteRij {
+struct ScheurwijdteRij : ruzer1::ScheurwijdteUitkomst {
     std::string label;          // position label
-    double positie = 0;         // mm
-    int groep = 0;              // span (0-based)
-    int zijde = 0;              // 1 top, 0 bottom
-    double NEd = 0, MEd = 0;    // N, Nmm
-    double wk = 0, kx = 0, wmax = 0, srmax = 0, eps = 0, uc = 0;
-    int formule = 0;            // 711 (7.11) or 714 (7.14)
-    double sigmaS = 0, kt = 0, rhoPeff = 0, As = 0, AcEff = 0, alphaE = 0;
-    int status = 0;             // 0 computed, -1 the library could not compute it
 };
-// The crack widths of the beam's items under the moments of the crack-width combinations (7.3.4).
+// The crack widths of the beam's items under the moments of the crack-width combinations (7.3.4), as the design
+// run checked them, with their position labels.
 std::vector<ScheurwijdteRij> Beton_VerzamelScheurwijdteRijen(KpModel& m, ruzer1::BetonBalkData& d);
 // The rows the 7.3.4 table shows: per group (span) the first row, the local peaks of the unity check or of
 // the moment, the last row, at most 5 per group; bottom rows after top rows.
@@ -154,28 +149,15 @@ void Beton_VulScheurwijdteTabel(KpgTabel* t, const std::vector<ScheurwijdteRij>&
 // ---- crack control without calculation (7.3.3) ------------------------------------------
 // A design item under the moment of the crack-width combinations: the steel stress of its cracked section and
 // the largest bar diameter (Table 7.2N with (7.6N)) and bar spacing (Table 7.3N) that the stress admits.
-struct Scheurvorming733Rij {
-    int nummer = 0;             // the item (0-based)
-    int zijde = 0;              // 1 top, 0 bottom
-    double positie = 0;         // mm
+struct Scheurvorming733Rij : ruzer1::Scheur733Rij {
     std::string label;          // position label
-    double MEd = 0;             // moment on the item's face [Nmm]; 0 where the combinations stretch the other face
-    double Mcr = 0;             // cracking moment of the gross section [Nmm]
-    int status = 0;             // the item's status (-4: no reinforcement possible, a short row)
-    bool berekend = false;      // the stress and the limits below are there
-    double sigmaS = 0;          // N/mm2
-    double diameter = 0, hoh = 0;           // the largest provided bar and the centre spacing [mm] (bars only)
-    double diameterMax = 0;     // mm
-    double hohMax = 0;          // mm, when hohVlag
-    bool hohVlag = false;       // Table 7.3N holds the stress (and applies: cracks mainly from loading)
-    bool buitenTabel = false;   // the stress lies beyond Table 7.2N
-    bool voldoet = false;       // either table admits the bars (7.3.3(2))
 };
 struct Scheurvorming733Uitslag {
     int status = 0;             // 1 computed; 0 no crack-width combination; -1 no longitudinal design
     std::string tekst;          // why not
     std::vector<Scheurvorming733Rij> rijen;  // the items in their order; none below half the cracking moment
 };
+// The rows the design run checked, with their position labels.
 Scheurvorming733Uitslag Beton_VerzamelScheurvormingRijen(KpModel& m, ruzer1::BetonBalkData& d);
 
 // ---- intermediate results of the main reinforcement --------------------------------------
@@ -200,7 +182,7 @@ std::vector<TussenHoofdwapeningPunt> Beton_TussenHoofdwapeningPunten(KpModel& m,
 
 // ---- the report -------------------------------------------------------------------------
 // The deflection check's failing rule: a unity check above 1.001 fails.
-inline bool Beton_DoorbuigingVoldoetNiet(double uc) { return uc > 1.001; }
+inline bool Beton_DoorbuigingVoldoetNiet(double uc) { return ruzer1::DoorbuigingVoldoetNiet(uc); }
 // The limit of the deflection of a span [mm]: span times the relative limit of the concrete general data,
 // capped by its absolute limit when that is set.
 double Beton_GetDoorbuigingsEis(const KpModel& m, double veldLengte);

@@ -110,20 +110,22 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
 {
     std::vector<BetonUcRegel> uit;
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
-    const int methode = KpImgI32(m.proj.betonAlgGeg.data(), kBetCrackControl);
-    const int type = ruzer1::DoorbuigingCombinatieType(m);
     for (int b = 0; b < n; ++b) {
         BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, b);
         if (!d || d->resultaat[0].status.status < 0)
             continue;
         const auto velden = Velden(m, *d);
-        std::vector<ScheurwijdteRij> scheur;
-        Scheurvorming733Uitslag scheur733;
-        if (methode == 2)
-            scheur = Beton_VerzamelScheurwijdteRijen(m, *d);
-        else
-            scheur733 = Beton_VerzamelScheurvormingRijen(m, *d);
-        const ruzer1::DoorbuigingResultaat doorb = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), *d, type);
+        // the crack control and the deflection the design run checked (made now when it kept none of the beam)
+        const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
+        const ruzer1::BruikbaarheidUitslag* bu = run != nullptr ? run->Bruikbaarheid(b) : nullptr;
+        ruzer1::BruikbaarheidUitslag eigen;
+        if (bu == nullptr)
+            eigen = ruzer1::BerekenBruikbaarheid(m, kprekdrv::KpHuidigRekenModel(), *d);
+        const ruzer1::BruikbaarheidUitslag& k = bu != nullptr ? *bu : eigen;
+        const int methode = k.scheurMethode;
+        const std::vector<ruzer1::ScheurwijdteUitkomst>& scheur = k.scheur734;
+        const ruzer1::Scheur733Uitslag& scheur733 = k.scheur733;
+        const ruzer1::DoorbuigingResultaat& doorb = k.doorbuiging;
         for (size_t v = 0; v < velden.size(); ++v) {
             const double lo = velden[v].first - 1.0, hi = velden[v].second + 1.0;
             std::vector<BetonUcRegel> r;
@@ -172,8 +174,8 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
             if (methode == 2) {
                 for (int zijde : {1, 0}) {
                     BetonUcRegel& e = nieuw("CrackFormation", zijde);
-                    for (const ScheurwijdteRij& s : scheur)
-                        if (s.zijde == zijde && s.positie >= lo && s.positie <= hi && Beton_ScheurwijdteRijTelt(s))
+                    for (const ruzer1::ScheurwijdteUitkomst& s : scheur)
+                        if (s.zijde == zijde && s.positie >= lo && s.positie <= hi && ruzer1::ScheurwijdteTelt(s))
                             BetonUcNeem(e, s.uc, s.positie, s.positie);
                 }
             }
@@ -181,7 +183,7 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                 // 7.3.3: the provided bar over the largest diameter and the spacing over the largest spacing
                 for (int zijde : {1, 0}) {
                     BetonUcRegel& e = nieuw("CrackFormation", zijde);
-                    for (const Scheurvorming733Rij& s : scheur733.rijen)
+                    for (const ruzer1::Scheur733Rij& s : scheur733.rijen)
                         if (s.zijde == zijde && s.berekend && s.positie >= lo && s.positie <= hi)
                             // without a spacing of Table 7.3N only the bar diameter is a check of the bars
                             BetonUcNeem(e, s.hohVlag ? BetonScheurUc733(BetonUcDeling(s.diameter, s.diameterMax),
@@ -190,10 +192,10 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                                         s.positie, s.positie);
                 }
             }
-            if (doorb.status == 1 && v < doorb.velden.size() && doorb.velden[v].status == 1) {
+            if (doorb.status == 1 && v < doorb.velden.size() && doorb.velden[v].status == 1 && v < k.doorbuigingGrens.size()) {
                 const ruzer1::DoorbuigingVeld& dv = doorb.velden[v];
                 BetonUcRegel& e = nieuw("Deflection", -1);
-                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.Maatgevend()), Beton_GetDoorbuigingsEis(m, dv.eind - dv.start)), dv.start, dv.eind);
+                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.Maatgevend()), k.doorbuigingGrens[v]), dv.start, dv.eind);
             }
             const BetonUcRegel beslissend = BetonUcMaatgevend(r, b, static_cast<int>(v));
             r.push_back(beslissend);
@@ -343,7 +345,8 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
     begin("ReinforcementRemarks");
     // the reasons the design run gave each concrete beam (a beam it could not design included): the remarks of
     // the main reinforcement, the stirrups and the interface in their tables, those of the beam as a whole with
-    // the main reinforcement without place
+    // the main reinforcement without place, those of crack control with the main reinforcement at their place
+    // (the results have no table of their own for them)
     const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
     // (the main reinforcement in fire after the normal one)
     for (int tabel : {static_cast<int>(kMeldHoofdwapening), static_cast<int>(ruzer1::kRedenHoofdwapeningBrand),
@@ -354,7 +357,7 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
                 continue;
             for (const ruzer1::BetonReden& r : u->uitslag.redenen) {
                 const int soort = r.soort == ruzer1::kRedenBalk || r.soort == ruzer1::kRedenVerloop ||
-                                          r.soort == ruzer1::kRedenProfiel
+                                          r.soort == ruzer1::kRedenProfiel || r.soort == ruzer1::kRedenScheur
                                       ? static_cast<int>(kMeldHoofdwapening)
                                       : r.soort;
                 if (soort != tabel)

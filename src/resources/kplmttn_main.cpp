@@ -1,5 +1,7 @@
 // The resource library's own code: its release export and the lookup of the embedded resources.
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "kplmttn_api.h"
 
@@ -24,6 +26,47 @@ bool SameNameIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
+char Hoofdletter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Names hashed and compared as SameNameIgnoringCase compares them.
+struct NaamHash {
+  size_t operator()(std::string_view s) const {
+    size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(Hoofdletter(c))) * 1099511628211ull;
+    return h;
+  }
+};
+struct NaamGelijk {
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (Hoofdletter(a[i]) != Hoofdletter(b[i])) return false;
+    return true;
+  }
+};
+
+// The tables by number and by name, made once: a report looks up a table for nearly every line it prints, and
+// a walk along the 481 tables cost more than the line itself. The first table of a number or name wins, as in
+// the walk.
+struct TabelIndex {
+  std::unordered_map<int, unsigned> perNummer;
+  std::unordered_map<std::string_view, unsigned, NaamHash, NaamGelijk> perNaam;
+  TabelIndex() {
+    for (unsigned i = 0; i < kpres::kTableCount; ++i) {
+      const kpres::Entry& e = kpres::kTables[i];
+      if (e.id != 0)
+        perNummer.emplace(e.id, i);
+      else
+        perNaam.emplace(std::string_view(e.name), i);
+    }
+  }
+};
+
+const TabelIndex& Tabellen() {
+  static const TabelIndex index;
+  return index;
+}
+
 }  // namespace
 
 extern "C" {
@@ -34,15 +77,19 @@ KPLMTTN_EXPORT float* Rel_Info_KPLMTTN(float* release) {
 }
 
 KPLMTTN_EXPORT const char* KpRes_FindTekst(int id, const char* name, unsigned* len) {
-  for (unsigned i = 0; i < kpres::kTableCount; ++i) {
-    const kpres::Entry& e = kpres::kTables[i];
-    bool hit = id != 0 ? e.id == id : (e.id == 0 && name && SameNameIgnoringCase(e.name, name));
-    if (hit) {
-      if (len) *len = e.len;
-      return e.data;
-    }
+  const TabelIndex& index = Tabellen();
+  unsigned i = kpres::kTableCount;
+  if (id != 0) {
+    const auto it = index.perNummer.find(id);
+    if (it != index.perNummer.end()) i = it->second;
+  } else if (name) {
+    const auto it = index.perNaam.find(std::string_view(name));
+    if (it != index.perNaam.end()) i = it->second;
   }
-  return nullptr;
+  if (i == kpres::kTableCount) return nullptr;
+  const kpres::Entry& e = kpres::kTables[i];
+  if (len) *len = e.len;
+  return e.data;
 }
 
 KPLMTTN_EXPORT const char* KpRes_FindString(unsigned id, unsigned* len) {

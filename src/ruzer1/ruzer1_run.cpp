@@ -849,6 +849,19 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
         }
         uit.balken.push_back(std::move(bu));
     }
+    // the serviceability of every designed beam, now that the cracked model can take all of them: what fails is
+    // a reason of the beam, judged again with it
+    for (BetonBalkUitslag& bu : uit.balken) {
+        BetonBalkData* d = run.Data(bu.balk);
+        if (d == nullptr) continue;
+        BruikbaarheidUitslag b = BerekenBruikbaarheid(m, rm, *d);
+        const std::size_t voor = d->redenen.size();
+        VoegBruikbaarheidRedenenToe(b, *d);
+        run.bruikbaarheid[bu.balk] = std::move(b);
+        if (d->redenen.size() == voor) continue;
+        bu.uitslag = BetonUitslag{};
+        BeoordeelBetonBalk(*d, bu);
+    }
     NormReleaseSemaphore("HRV_check_normen_rekenen");
     return uit;
 }
@@ -857,6 +870,11 @@ const BetonBalkUitslag* BetonRunUitslag::Balk(int balk) const {
     for (const BetonBalkUitslag& b : balken)
         if (b.balk == balk) return &b;
     return nullptr;
+}
+
+const BruikbaarheidUitslag* BetonOntwerpRun::Bruikbaarheid(int balk) const {
+    const auto it = bruikbaarheid.find(balk);
+    return it == bruikbaarheid.end() ? nullptr : &it->second;
 }
 
 BetonBalkData* BetonOntwerpRun::Data(int balk) {

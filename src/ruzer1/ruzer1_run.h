@@ -10,6 +10,7 @@
 
 #include "KpModel.h"
 #include "rek_model.h"
+#include "ruzer1_bruikbaarheid.h"
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_langswap.h"
 #include "ruzer1_scheurmodel.h"
@@ -81,11 +82,14 @@ public:
     BetonRunUitslag uitslag;
     std::map<int, std::unique_ptr<BetonBalkData>> data;  // per designed beam (0-based)
     std::map<int, VwapBalkResultaat> vwap;                // the prescribed ranges checked, per beam
+    std::map<int, BruikbaarheidUitslag> bruikbaarheid;    // crack control and deflection, per designed beam
     VwapLijnenGeheugen lijnen;
     VwapGebruikGeheugen gebruik;
     ScheurModelGeheugen scheur;
 
     BetonBalkData* Data(int balk);
+    // The serviceability checks the run made of a designed beam, null when it has none.
+    const BruikbaarheidUitslag* Bruikbaarheid(int balk) const;
     // Forgets what the outputs derived from the design data (the data stay).
     void VergeetAfgeleid();
 };
@@ -98,7 +102,9 @@ BetonOntwerpRun& BetonRunOfLeeg(KpModel& m);
 // Designs the normal situation of every beam with a concrete section from the analysis model `rm` (which must
 // hold the envelopes of the combination types) in a new run that becomes the model's run. The data of each
 // designed beam are kept in it (GetBalkBetonResultaat); a beam that cannot be designed gets its reasons and no
-// data.
+// data. Once every beam is designed, each designed beam's crack control and deflection are checked (the
+// deflection with the cracked model of all designed beams) and kept in the run; a check that fails is a reason
+// of the beam's verdict.
 BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst = {});
 
 // Designs the items again whose faces' bars take two layers with the layer at their bars' centroid, and lays their

@@ -33,6 +33,7 @@ enum BetonRedenSoort : int32_t {
     kRedenVerloop = 1060,
     kRedenAansluitvlak = 1062,
     kRedenProfiel = 15120,
+    kRedenScheur = 15128,         // crack control (7.3.3 or 7.3.4)
     // the same tables of the fire situation
     kRedenHoofdwapeningBrand = 1551,
     kRedenDwarskrachtBrand = 1554,
@@ -55,8 +56,11 @@ enum BetonRedenNummer : int32_t {
     kOpmOpgebogen = 9,
     kOpmHohLangs = 13,
     kOpmVoldoetNiet = 14,
+    kOpmScheur733 = 24,             // 7.3.3: neither table admits the bars of the item's face
+    kOpmScheur733Buiten = 25,       // 7.3.3: the steel stress lies beyond Table 7.2N
     kOpmOppervlakteIndeling = 15,
     kOpmDwarskracht = 53,
+    kOpmScheurwijdte = 62,          // 7.3.4: the crack width of the item's face exceeds its limit
     kOpmAansluitvlak = 69,
     kOpmVloerWringing = 97,
     kOpmBrandKlasse3 = 98,          // a concrete of fire class 3: k of 6.4.2.1(3) cannot be determined
@@ -111,6 +115,7 @@ enum BetonRedenNummer : int32_t {
     kOpmLaagAfstandGroot = 160,          // a distance between layers ($VAL) above the largest ($MIN)
     kOpmGeenTweedeLaag = 161,            // a distance between layers ($VAL) given where no second layer fits
     kOpmTraliehoogte = 162,              // a lattice girder of $VAL mm, higher than the top cover allows ($MIN)
+    kOpmDoorbuiging = 164,               // the deflection of span $NR ($VAL mm) exceeds its limit ($MIN mm)
 };
 
 // What a reason means for its thing.

@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -73,18 +76,29 @@ struct GlyphStuk {
     QList<QPointF> posities;
 };
 
+// Texts hashed and compared by their UTF-8 bytes; looked up without making a string of them.
+struct TekstHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+struct TekstGelijk {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
 // The shaped glyphs of every text drawn so far, per font: a report repeats the same words and numbers on
-// thousands of pages, and shaping them again for every occurrence costs more than drawing them.
+// thousands of pages, and shaping them again for every occurrence costs more than drawing them. Keyed by the
+// text's UTF-8 bytes, so a word of a page's run is found without converting the run first.
 class GlyphCache {
 public:
-    const std::vector<GlyphStuk>& Geef(int fontIndex, const QFont& font, const QString& tekst, QPaintDevice* dev)
+    const std::vector<GlyphStuk>& Geef(int fontIndex, const QFont& font, std::string_view tekst, QPaintDevice* dev)
     {
-        QHash<QString, std::vector<GlyphStuk>>& tabel = tabellen_[static_cast<size_t>(fontIndex)];
-        auto it = tabel.constFind(tekst);
-        if (it != tabel.constEnd())
-            return *it;
+        Tabel& tabel = tabellen_[static_cast<size_t>(fontIndex)];
+        auto it = tabel.find(tekst);
+        if (it != tabel.end())
+            return it->second;
         // The same shaping as QPainter::drawText of the text at a point on its baseline.
-        QTextLayout layout(tekst, font, dev);
+        QTextLayout layout(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())), font, dev);
         QTextOption optie;
         optie.setWrapMode(QTextOption::NoWrap);
         layout.setTextOption(optie);
@@ -100,52 +114,95 @@ public:
                 pos -= basis;
             stukken.push_back(std::move(stuk));
         }
-        return *tabel.insert(tekst, std::move(stukken));
+        return tabel.emplace(std::string(tekst), std::move(stukken)).first->second;
     }
 
 private:
-    std::array<QHash<QString, std::vector<GlyphStuk>>, 4> tabellen_;
+    using Tabel = std::unordered_map<std::string, std::vector<GlyphStuk>, TekstHash, TekstGelijk>;
+    std::array<Tabel, 4> tabellen_;
 };
 
-// The glyphs of one text run, gathered per font so the run goes to the device as one glyph run per font.
+// The glyphs of one text run, gathered per font so the run goes to the device as one glyph run per font, in
+// the order the fonts first appear in the run. The lists are kept from run to run (emptied, not freed).
 class RunGlyphs {
 public:
     void Voeg(const std::vector<GlyphStuk>& stukken, const QPointF& plaats)
     {
         for (const GlyphStuk& stuk : stukken) {
-            GlyphStuk* doel = nullptr;
-            for (GlyphStuk& g : verzameld_) {
-                if (g.font == stuk.font) {
-                    doel = &g;
-                    break;
-                }
-            }
-            if (!doel) {
-                verzameld_.push_back(GlyphStuk{stuk.font, {}, {}});
-                doel = &verzameld_.back();
-            }
-            doel->glyphs.append(stuk.glyphs);
+            GlyphStuk& doel = Doel(stuk.font);
+            doel.glyphs.append(stuk.glyphs);
             for (const QPointF& pos : stuk.posities)
-                doel->posities.append(pos + plaats);
+                doel.posities.append(pos + plaats);
         }
     }
     void Teken(QPainter& p)
     {
-        for (const GlyphStuk& g : verzameld_) {
-            if (g.glyphs.isEmpty())
-                continue;
-            QGlyphRun run;
-            run.setRawFont(g.font);
-            run.setGlyphIndexes(g.glyphs);
-            run.setPositions(g.posities);
-            p.drawGlyphRun(QPointF(0, 0), run);
+        for (size_t i : volgorde_) {
+            GlyphStuk& g = verzameld_[i];
+            if (!g.glyphs.isEmpty()) {
+                QGlyphRun run;
+                run.setRawFont(g.font);
+                run.setGlyphIndexes(g.glyphs);
+                run.setPositions(g.posities);
+                p.drawGlyphRun(QPointF(0, 0), run);
+            }
+            g.glyphs.clear();
+            g.posities.clear();
         }
-        verzameld_.clear();
+        volgorde_.clear();
     }
 
 private:
+    GlyphStuk& Doel(const QRawFont& font)
+    {
+        for (size_t i : volgorde_)
+            if (verzameld_[i].font == font)
+                return verzameld_[i];
+        size_t i = 0;
+        while (i < verzameld_.size() && !(verzameld_[i].font == font))
+            ++i;
+        if (i == verzameld_.size())
+            verzameld_.push_back(GlyphStuk{font, {}, {}});
+        volgorde_.push_back(i);
+        return verzameld_[i];
+    }
     std::vector<GlyphStuk> verzameld_;
+    std::vector<size_t> volgorde_;
 };
+
+// The byte length of the well-formed UTF-8 character at t[i], 0 when it is not one.
+size_t Utf8Lengte(std::string_view t, size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > t.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80)
+            return 0;
+    return n;
+}
+
+// The characters of a run with the byte offset each starts at (one more at the end), when the run is well-formed
+// UTF-8 that Qt reads back character for character; false for anything else (a broken sequence, an overlong or
+// surrogate form), which is then taken through QString as written.
+bool Tekens(std::string_view t, std::vector<size_t>& begin)
+{
+    begin.clear();
+    for (size_t i = 0; i < t.size();) {
+        const size_t n = Utf8Lengte(t, i);
+        if (n == 0)
+            return false;
+        const unsigned char c0 = static_cast<unsigned char>(t[i]), c1 = n > 1 ? static_cast<unsigned char>(t[i + 1]) : 0;
+        if ((n == 2 && c0 < 0xC2) || (n == 3 && c0 == 0xE0 && c1 < 0xA0) || (n == 3 && c0 == 0xED && c1 >= 0xA0) ||
+            (n == 4 && ((c0 == 0xF0 && c1 < 0x90) || c0 > 0xF4 || (c0 == 0xF4 && c1 >= 0x90))))
+            return false;
+        begin.push_back(i);
+        i += n;
+    }
+    begin.push_back(t.size());
+    return true;
+}
 
 void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina, const Fonts& f, GlyphCache& cache)
 {
@@ -155,8 +212,8 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
     p.save();
     p.setPen(Qt::black);
     RunGlyphs glyphs;
+    std::vector<size_t> begin;
     for (const KpgTekstRun& r : pg.runs) {
-        const QString t = QString::fromUtf8(r.tekst.data(), static_cast<qsizetype>(r.tekst.size()));
         const double x = pagina.left() + r.kolom * f.celBreedte;
         double basis = pagina.top() + (r.regel + 0.8) * f.celHoogte;
         int fontIndex = 0;
@@ -182,38 +239,46 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
             break;
         }
         const QFont& font = fontIndex == 3 ? f.klein : fontIndex == 2 ? f.cursief : fontIndex == 1 ? f.vet : f.normaal;
+        // The run's characters as Qt reads them: straight from its bytes when they are well-formed, else
+        // through QString (each piece then looked up by its UTF-8 form).
+        std::string_view t(r.tekst);
+        QByteArray omgezet;
+        if (!Tekens(t, begin)) {
+            const QString q = QString::fromUtf8(r.tekst.data(), static_cast<qsizetype>(r.tekst.size()));
+            begin.clear();
+            for (qsizetype i = 0; i < q.size(); ++i) {
+                if (q[i].isLowSurrogate())
+                    continue;
+                const qsizetype n = q[i].isHighSurrogate() && i + 1 < q.size() ? 2 : 1;
+                begin.push_back(static_cast<size_t>(omgezet.size()));
+                omgezet += q.mid(i, n).toUtf8();
+            }
+            begin.push_back(static_cast<size_t>(omgezet.size()));
+            t = std::string_view(omgezet.constData(), static_cast<size_t>(omgezet.size()));
+        }
+        const int tekens = static_cast<int>(begin.size()) - 1;
         if (fontIndex == 3) {
             // Subscript characters one per cell: the smaller font's own advance differs.
-            int k = 0;
-            for (qsizetype i = 0; i < t.size(); ++i) {
-                if (t[i].isLowSurrogate())
-                    continue;
-                const qsizetype n = t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
-                glyphs.Voeg(cache.Geef(fontIndex, font, t.mid(i, n), p.device()),
-                            QPointF(x + k++ * f.celBreedte, basis));
-            }
+            for (int k = 0; k < tekens; ++k)
+                glyphs.Voeg(cache.Geef(fontIndex, font, t.substr(begin[k], begin[k + 1] - begin[k]), p.device()),
+                            QPointF(x + k * f.celBreedte, basis));
         } else {
             // Each word at the place of its first cell, so columns line up whatever the font's
             // own advance is.
-            int k = 0, begin = -1, beginKolom = 0;
+            int woordBegin = -1;
             auto woord = [&](int eind) {
-                if (begin >= 0)
-                    glyphs.Voeg(cache.Geef(fontIndex, font, t.mid(begin, eind - begin), p.device()),
-                                QPointF(x + beginKolom * f.celBreedte, basis));
-                begin = -1;
+                if (woordBegin >= 0)
+                    glyphs.Voeg(cache.Geef(fontIndex, font, t.substr(begin[woordBegin], begin[eind] - begin[woordBegin]), p.device()),
+                                QPointF(x + woordBegin * f.celBreedte, basis));
+                woordBegin = -1;
             };
-            for (int i = 0; i < t.size(); ++i) {
-                if (t[i].isLowSurrogate())
-                    continue;
-                if (t[i] == QLatin1Char(' ')) {
-                    woord(i);
-                } else if (begin < 0) {
-                    begin = i;
-                    beginKolom = k;
-                }
-                ++k;
+            for (int k = 0; k < tekens; ++k) {
+                if (t[begin[k]] == ' ')
+                    woord(k);
+                else if (woordBegin < 0)
+                    woordBegin = k;
             }
-            woord(static_cast<int>(t.size()));
+            woord(tekens);
         }
         glyphs.Teken(p);
     }

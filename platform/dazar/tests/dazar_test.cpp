@@ -370,6 +370,24 @@ TEST(DazarUitvoer, TextOfASmallReport)
     EXPECT_EQ(ctx.doc->inhoud[0].pagina, 1);
 }
 
+// The text output lays the runs and rules of a page on a grid of character cells: a later run or a rule
+// overwrites whole characters of an earlier one (two-byte characters included), a gap is blank, a run below the
+// page's last line is left out, and trailing blanks and a page of blanks only give no line.
+TEST(DazarUitvoer, TextOverwritesWholeCharactersAndDropsTrailingBlanks)
+{
+    KpgDocument doc;
+    doc.inst.regelsPerPagina = 6;
+    doc.inst.tekensPerRegel = 20;
+    KpgPagina p1;
+    p1.runs = {{2, 0, "abcdef", ' ', 2}, {2, 2, "\xC3\x98\xC3\x98", ' ', 2}, {2, 8, "\xCF\x88", 'H', 2},
+               {3, 4, "x  ", ' ', 2}, {6, 0, "weg", ' ', 2}};
+    p1.lijnen = {{2, 4, 6}};
+    KpgPagina p2;
+    p2.runs = {{0, 3, "   ", ' ', 2}};
+    doc.paginas = {p1, p2};
+    EXPECT_EQ(kpg_TekstUitvoer(doc), "\r\n\r\nab\xC3\x98\xC3\x98--  \xCF\x88\r\n    x\r\n\f");
+}
+
 TEST(DazarUitvoer, CsvOfASmallReportByDecimalSign)
 {
     for (int decType : {0, 1}) {

@@ -79,8 +79,9 @@ BENCHMARK(BM_RapportPdf)->Unit(benchmark::kMillisecond);
 // stiffness of the same 999 beams. The analysis model holds at most 1099 nodes, so 249 beams of three spans of
 // 6 m (996 nodes) are analysed and designed once before the timing, and beam i of the 999 is beam i mod 249 of
 // the model: each of the 999 reports and deflections does the whole work of one beam (the crack widths and
-// the deflection included). The last two lines read "report beams <n> seconds <s>" (target: 20 s on one core,
-// Release build) and "deflection beams <n> seconds <s>" (target: 30 s).
+// the deflection included). The last lines read "report beams <n> seconds <s>" (wall time; target: 20 s on one
+// core, Release build), "report-cpu beams <n> seconds <s>" (the CPU time of the same part, which a busy machine
+// does not stretch as it stretches the wall time) and "deflection beams <n> seconds <s>" (target: 30 s).
 #include "../../ruzer1/tests/ruzer1_testmodel.h"
 #include "KpRapportBeton.h"
 #include "dazar_bestand.h"
@@ -89,9 +90,18 @@ BENCHMARK(BM_RapportPdf)->Unit(benchmark::kMillisecond);
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
+
+// CPU seconds of the whole process so far (every thread).
+double ProcesCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 int BetonBench(const std::string& uit)
 {
@@ -113,6 +123,7 @@ int BetonBench(const std::string& uit)
         return 1;
     }
     const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = ProcesCpu();
     tagTHDC ctx;
     kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(TestInstellingen()));
     const BetonUitvoerSelectie sel = BetonUitvoerSelectie::Alles();
@@ -125,6 +136,7 @@ int BetonBench(const std::string& uit)
     std::string pdf;
     const bool pdfOk = kpg_PdfBytes(*ctx.doc, pdf);
     const auto tPdf = std::chrono::steady_clock::now();
+    const double cpu1 = ProcesCpu() - cpu0;
     const double s1 = std::chrono::duration<double>(tPdf - t0).count();
     std::printf("pages %zu text bytes %zu pdf bytes %zu%s\n", ctx.doc->paginas.size(), tekst.size(), pdf.size(),
                 pdfOk ? "" : " (pdf failed)");
@@ -147,6 +159,7 @@ int BetonBench(const std::string& uit)
     const double s2 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
     std::printf("spans %d\n", velden);
     std::printf("report beams %d seconds %.3f\n", kBalken, s1);
+    std::printf("report-cpu beams %d seconds %.3f\n", kBalken, cpu1);
     std::printf("deflection beams %d seconds %.3f\n", kBalken, s2);
     return pdfOk ? 0 : 1;
 }

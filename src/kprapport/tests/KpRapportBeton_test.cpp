@@ -302,6 +302,116 @@ TEST_F(KpRapportBetonTest, ScheurvormingZonderBerekening)
     EXPECT_NE(t.find("Probleem : [90] Scheurvorming is niet berekend"), std::string::npos) << t;
 }
 
+// Crack control and the deflection are checks of the design run: bars they do not admit, or a span that deflects
+// beyond its limit, fail the beam, in the run's verdict, the batch output, the report and the XML results alike.
+// The hand case with one serviceability combination of factor f: M = 245 f kNm over the inner support (4 x 20),
+// 137.81 f kNm in the spans (2 x 20); d = 552, alpha_e = 200000 / 33000 = 6.06, cracked x = 143.9 / 106.6 mm.
+// - 7.3.3, f = 1.0: sigma_s = 386.8 N/mm2 over the support, 424.6 in the spans; Table 7.2N (w_k 0.3) gives
+//   6.66 / 5.51 mm, with (7.6N) (k_c 0.4, h_cr 300, h - d 48: x 1.25) 8.3 / 6.9 mm < 20 mm, and both stresses lie
+//   beyond Table 7.3N (360): remark 24 over the support (top) and in both spans (bottom);
+// - 7.3.3, f = 0.55: 212.7 / 233.6 N/mm2, 1.25 x 22.1 = 27.7 mm and 1.25 x 17.4 = 21.8 mm, both above 20: passes;
+// - 7.3.4, f = 1.0: the span's crack-controlled moment with 2 x 20 is 83.9 kNm < 137.81 kNm (w_k above 0.3 mm):
+//   remark 62 in both spans; over the support (4 x 20, h_c,ef 120, rho_p,eff = 1256.6 / 36000 = 0.0349) s_r,max =
+//   3.4 x 38 + 0.425 x 0.8 x 0.5 x 20 / 0.0349 = 226.6 mm, eps_sm - eps_cm = (386.8 - 0.4 x 2.9 / 0.0349 (1 + 6.06 x
+//   0.0349)) / 200000 = 1.73e-3 (k_t 0.6: 1.63e-3), w_k = 0.39 (0.37) mm > 0.3 mm: remark 62 there too;
+// - no crack-width combination, a quasi-permanent one for the deflection: the long-term deflection lies above
+//   the uncracked 2.93 x 3.434 = 10.06 mm, so a limit of L / 1000 = 7 mm fails both spans (remark 164) and the
+//   default L / 250 = 28 mm (the deflection is about 18 mm) passes.
+TEST_F(KpRapportBetonTest, BruikbaarheidBepaaltHetOordeel)
+{
+    const struct Geval {
+        const char* naam;
+        int methode;               // crack control: 1 without calculation, 2 crack widths
+        int type;                  // the serviceability combination: 8 frequent, 3 quasi-permanent
+        double factor;
+        float grens;               // relative deflection limit (0: the project's default)
+        std::map<int, int> aantal; // reasons per remark number (24, 62, 164)
+    } gevallen[] = {
+        {"7.3.3 voldoet niet", 1, 8, 1.0, 0.0f, {{24, 3}}},
+        {"7.3.3 voldoet", 1, 8, 0.55, 0.0f, {}},
+        {"7.3.4 voldoet niet", 2, 8, 1.0, 0.0f, {{62, 3}}},
+        {"doorbuiging voldoet niet", 2, 3, 1.0, 0.001f, {{164, 2}}},
+        {"doorbuiging voldoet", 2, 3, 1.0, 0.0f, {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        HandGeval(1, true, {g.type});
+        KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetCrackControl, g.methode);
+        if (g.grens > 0.0f)
+            KpImgZetF32(g_Model.proj.betonAlgGeg.data(), kBetRelativeLimitForDeflectionWmax, g.grens);
+        VrDynArray* c = g_Model.g_pCombinaties;
+        c->At<LoadCombination>(c->count - 1)->Sets[0].Factor = g.factor;
+        ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+        const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(g_Model);
+        ASSERT_NE(run, nullptr);
+        const ruzer1::BetonBalkUitslag* bu = run->uitslag.Balk(0);
+        ASSERT_NE(bu, nullptr);
+        const bool voldoet = g.aantal.empty();
+        // the run: its verdict and its serviceability reasons
+        std::map<int, int> aantal;
+        for (const ruzer1::BetonReden& r : bu->uitslag.redenen)
+            if (r.nummer == 24 || r.nummer == 25 || r.nummer == 62 || r.nummer == 164) {
+                ++aantal[r.nummer];
+                EXPECT_EQ(r.gevolg, ruzer1::BetonGevolg::VoldoetNiet) << r.nummer;
+            }
+        EXPECT_EQ(aantal, g.aantal);
+        EXPECT_EQ(bu->uitslag.oordeel,
+                  voldoet ? ruzer1::BetonOordeel::Voldoet : ruzer1::BetonOordeel::VoldoetNiet);
+        if (g.aantal.count(24)) {
+            // over the support on top, in the spans at the bottom
+            std::vector<std::pair<int, int>> plaatsen;
+            for (const ruzer1::BetonReden& r : bu->uitslag.redenen)
+                if (r.nummer == 24)
+                    plaatsen.push_back({static_cast<int>(std::lround(r.positie / 100.0)), r.zijde});
+            std::sort(plaatsen.begin(), plaatsen.end());
+            EXPECT_EQ(plaatsen, (std::vector<std::pair<int, int>>{{26, 0}, {70, 1}, {114, 0}}));
+        }
+        // the batch output
+        std::ostringstream bo;
+        ruzer1::SchrijfBetonUitvoer(bo, g_Model);
+        const std::string batch = bo.str();
+        EXPECT_NE(batch.find(voldoet ? "verdict 1 passes\n" : "verdict 1 fails\n"), std::string::npos) << batch;
+        for (const auto& [nummer, n] : g.aantal)
+            EXPECT_EQ(Tel(batch, "reason 1 " + std::to_string(nummer) + " "), static_cast<size_t>(n)) << batch;
+        // the report: the verdict line and the remarks under the tables
+        const std::string t = Plat(Rapport(BetonUitvoerSelectie::Alles()));
+        EXPECT_NE(t.find(voldoet ? "Oordeel Balk 1: voldoet " : "Oordeel Balk 1: voldoet niet"), std::string::npos)
+            << t;
+        if (voldoet) {
+            EXPECT_EQ(t.find("Oordeel Balk 1: voldoet niet"), std::string::npos) << t;
+        }
+        EXPECT_EQ(t.find("[24] 7.3.3") != std::string::npos, g.aantal.count(24) == 1) << t;
+        EXPECT_EQ(t.find("[62] 7.3.4") != std::string::npos, g.aantal.count(62) == 1) << t;
+        if (g.aantal.count(164)) {
+            for (const char* veld : {"1", "2"})
+                EXPECT_NE(t.find(std::string("[164] De doorbuiging van veld ") + veld + " ("), std::string::npos) << t;
+            EXPECT_NE(t.find("mm) is groter dan de grens (7 mm): de doorbuiging voldoet niet."), std::string::npos)
+                << t;
+        } else {
+            EXPECT_EQ(t.find("[164]"), std::string::npos) << t;
+        }
+        // the XML results: the beam's remarks with an error for each failing check
+        KpXmlExportSelectie sel;
+        sel.invoer = false;
+        sel.mechanica = false;
+        sel.wapening = true;
+        const fs::path pad = fs::path(VR_GetWerkDir()) / "bruikbaarheid.xml";
+        std::string fout, opmerking;
+        ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+        std::ifstream in(pad);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string x = ss.str();
+        for (int nummer : {24, 62, 164}) {
+            const size_t n = Tel(x, "RemarkID=\"" + std::to_string(nummer) + "\"");
+            EXPECT_EQ(n, static_cast<size_t>(g.aantal.count(nummer) ? g.aantal.at(nummer) : 0)) << nummer << "\n" << x;
+        }
+        EXPECT_EQ(x.find("RemarkType=\"Error\"") != std::string::npos, !voldoet) << x;
+        ruzer1::BetonResultaten_Wis();
+        g_Model.VrijAlles();
+    }
+}
+
 // The intermediate results of the main reinforcement (course and intermediate switches) at the check points of
 // the hand case. Span item, bottom, at 2.625 m: 2 x 20 (628.3 mm2, f_yd 434.8, f_cd 20, parabola-rectangle
 // 0.810 / 0.416): x = 628.3 x 434.8 / (0.810 x 300 x 20) = 56.2 mm, M_Rd = 273.2 kN (552 - 0.416 x 56.2) =

@@ -5,10 +5,12 @@
 # results at 2.625 m: M_Rd = 144.3 kNm against 137.81 kNm and the crack-controlled moment by 7.3.3 (the 20 mm bar
 # is 16 mm in Table 7.2N: 240 N/mm2; 204 mm by Table 7.3N: 236.8 N/mm2; the larger) 240 / 3.082 = 77.9 kNm; the
 # long-term deflection from its own analysis (18.0 mm by the secant solution with creep 2.434).
+# The bars of all three items fail crack control: the beam fails, with remark 24 at each item, in the design's
+# output and in the report's verdict alike.
 file(MAKE_DIRECTORY ${UIT})
 set(ENV{KPLMT_HOME} ${UIT}/home)
-execute_process(COMMAND ${PROG} --text=${UIT}/bruikbaarheid.results.txt --concrete-report=- --concrete-intermediate
-                        ${PROJECT}
+execute_process(COMMAND ${PROG} --text=${UIT}/bruikbaarheid.results.txt --concrete=${UIT}/bruikbaarheid.concrete.txt
+                        --concrete-report=- --concrete-intermediate ${PROJECT}
                 OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
@@ -28,4 +30,18 @@ endforeach()
 # the long-term deflection of both spans lies near the hand value
 if(NOT uit MATCHES "\n +1 +7\\.00 +2\\.93 +1[0-9]\\.[0-9]+ +1[78]\\.[0-9]+ ")
   message(FATAL_ERROR "no deflection row with the long-term value near 18 mm in:\n${uit}")
+endif()
+# one verdict: the design's output and the report's
+file(READ ${UIT}/bruikbaarheid.concrete.txt ontwerp)
+foreach(patroon
+    "\nverdict 1 fails\n"
+    "\nreason 1 24 15128 2\\.625000e\\+03 bottom fails \\[24\\] 7\\.3\\.3 +: Scheurvorming voldoet niet\\.\n"
+    "\nreason 1 24 15128 7\\.000000e\\+03 top fails "
+    "\nreason 1 24 15128 1\\.137500e\\+04 bottom fails ")
+  if(NOT ontwerp MATCHES "${patroon}")
+    message(FATAL_ERROR "no line matches \"${patroon}\" in:\n${ontwerp}")
+  endif()
+endforeach()
+if(NOT uit MATCHES "Oordeel Balk 1: voldoet niet")
+  message(FATAL_ERROR "the report's verdict is not the design's in:\n${uit}")
 endif()

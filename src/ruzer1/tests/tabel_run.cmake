@@ -43,7 +43,7 @@ function(vergelijk wat a b tol)
   endif()
 endfunction()
 
-# The verdict of norm_bijlage is not asked here: its crack widths above 0.3 mm are the report's remark 62.
+# norm_bijlage fails: its crack widths above 0.3 mm (remark 62) are reasons of the beam's verdict.
 # project | verdict ("-": not asked) | face and required area of the items (tolerance 0.05 %) | lines the output
 # must hold | regular expressions the report must match; several in a field are separated by "^"
 set(gevallen
@@ -52,7 +52,7 @@ set(gevallen
   "kort_dwarskracht|passes|bottom 1608.59|bars 1 bottom 1 4 2.000000e+01^bars 1 bottom 2 2 2.000000e+01| -331\\.00  533 Ond  1609   1886 4Ø20\\+2Ø20^  1 S1\\+0     S1\\+250   Ø8-50 ^  1 S1\\+0     S1\\+250    29\\.1   660\\.0   0\\.62   4\\.72   3\\.99   4\\.03    4\\.03\r?\n"
   "twee_velden_voorgeschreven|fails|bottom 598.37,top 1102.88,bottom 598.37|error 1 Md 137.81 > Mu 93.89| -137\\.81  552 Ond   598 [0-9Ø ]* 141\r?\n^\\[141\\] De controle van de gelegde staven voldoet niet: Md 137\\.81 > Mu 93\\.89\\."
   "tbalk|passes|bottom 781.59,top -,bottom 781.59|-|-"
-  "norm_bijlage|-|bottom 598.37,top 1102.88,bottom 598.37|-|ME.freq^ S2\\+0 +Bov +245\\.00 +[0-9]+ +1\\.733 0\\.393 +[0-9.]+ +0\\.300 +[0-9.]+ +62\r?\n^ S1\\+2625 +Ond +-137\\.81 +[0-9]+ +1\\.756 0\\.569 ^\\[62\\] "
+  "norm_bijlage|fails|bottom 598.37,top 1102.88,bottom 598.37|-|ME.freq^ S2\\+0 +Bov +245\\.00 +[0-9]+ +1\\.733 0\\.393 +[0-9.]+ +0\\.300 +[0-9.]+ +62\r?\n^ S1\\+2625 +Ond +-137\\.81 +[0-9]+ +1\\.756 0\\.569 ^\\[62\\] "
   "norm_aanbevolen|passes|bottom 598.37,top 1102.88,bottom 598.37|-|ME.qb^ S2\\+0 +Bov +122\\.50 +[0-9]+ +0\\.766 0\\.174 ^ S1\\+2625 +Ond +-68\\.91 +[0-9]+ +0\\.695 0\\.225 ")
 foreach(geval ${gevallen})
   string(REPLACE "|" ";" v "${geval}")

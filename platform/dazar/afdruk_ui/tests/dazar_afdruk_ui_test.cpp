@@ -144,6 +144,35 @@ TEST(DazarAfdruk, RepeatedWordsLookAlikeInTheirOwnFont)
     EXPECT_EQ(vak(3, 9, 2), kN);             // the rest of that line normal again
 }
 
+// A run that is not well-formed UTF-8 is drawn as Qt reads it: each broken sequence as the replacement
+// character, and the words after it in their own cells, in the normal and in the subscript font alike.
+TEST(DazarAfdruk, BrokenUtf8IsDrawnAsTheReplacementCharacterInItsCell)
+{
+    App();
+    auto beeld = [](const std::string& tekst) {
+        KpgDocument doc;
+        KpgPagina p;
+        p.runs = {{2, 0, tekst, ' ', 2}, {3, 0, tekst, 'F', 2}};
+        doc.paginas = {p};
+        QImage b(800, 1188, QImage::Format_RGB32);
+        b.fill(Qt::white);
+        QPainter painter(&b);
+        kpg_TekenPagina(painter, doc, 0, QRectF(0, 0, 800, 1188));
+        return b;
+    };
+    // a stray byte, a cut sequence, overlong forms, a surrogate and a code point beyond U+10FFFF, each among
+    // well-formed characters
+    for (const std::string bron : {"\xFF", "\xE2\x82", "\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80", "\xF0\x80\x80\x80",
+                                   "\xF4\x90\x80\x80"}) {
+        const std::string tekst = "a" + bron + "b \xC3\x98" "20 " + bron + " kN";
+        const QByteArray gelezen = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())).toUtf8();
+        ASSERT_NE(gelezen.indexOf("\xEF\xBF\xBD"), -1);  // Qt reads the broken sequences as U+FFFD
+        const QImage gebroken = beeld(tekst);
+        EXPECT_EQ(gebroken, beeld(gelezen.toStdString())) << QByteArray::fromStdString(bron).toHex().constData();
+        EXPECT_NE(gebroken, beeld("a?b \xC3\x98" "20 ? kN"));  // the replacement character is drawn
+    }
+}
+
 // The words of a PDF's first page and their boxes [mm] (pdftotext -bbox); empty when it cannot be read.
 struct Vak {
     double links, rechts, boven, onder;
