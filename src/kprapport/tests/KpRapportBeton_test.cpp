@@ -18,6 +18,7 @@
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_uitvoer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
