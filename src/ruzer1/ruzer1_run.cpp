@@ -374,7 +374,7 @@ bool BalkHeeftBetonDoorsnede(KpModel& m, int balk) {
 
 namespace {
 // The first section along beam `balk` (0-based) whose material is concrete although its outline is none the design
-// takes (an L with its flange beside the web, a T upside down, a circle...), or -1: such a beam is said to be not
+// takes (a circle, an I, a T whose flange lies beside the web...), or -1: such a beam is said to be not
 // designed, never left out of the run's output without a word.
 int OnontwerpbareBetonDoorsnede(KpModel& m, int balk) {
     const VrDynArray* mat = m.g_pMaterialen;

@@ -66,6 +66,12 @@ void Doorsneden_VanResultaatPunten(const std::vector<double>& punten, int32_t vl
     const int* f = k == 1 ? f1 : (k == 2 ? f2 : f3);
     for (double p : punten) {
         const double delta = k > 1 && sprong && sprong(p) ? kSprong : 0.0;
+        if (delta == 0.0) {
+            // the k records would be the same section (only a zero's sign may differ), and the cleaning keeps the last
+            // of them: that one alone
+            Doorsnede_Toevoegen(d, p * 1000.0 + f[k - 1] * delta, vlag);
+            continue;
+        }
         for (int i = 0; i < k; ++i) Doorsnede_Toevoegen(d, p * 1000.0 + f[i] * delta, vlag);
     }
 }

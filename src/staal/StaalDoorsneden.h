@@ -23,8 +23,8 @@ void Doorsnede_Toevoegen(std::vector<KpstlDg>& d, double x, int32_t vlag);
 void StaalElement_StandaardDoorsneden(const KpstlIg& ig, const KpstlKr& kr, int m, std::vector<KpstlDg>& d);
 
 // Sections at result points p [m]: k records per point (1: at p; 2: 2 mm before and after; 3: before, at and
-// after). With k > 1 the records lie 2 mm apart only where `sprong` says the result jumps at p; otherwise they
-// all lie at p (and merge when cleaned).
+// after). With k > 1 the records lie 2 mm apart only where `sprong` says the result jumps at p; otherwise one
+// record lies at p (the k records there would merge into it when cleaned).
 void Doorsneden_VanResultaatPunten(const std::vector<double>& punten, int32_t vlag, int k,
                                    const std::function<bool(double p)>& sprong, std::vector<KpstlDg>& d);
 

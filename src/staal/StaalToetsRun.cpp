@@ -242,7 +242,8 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         meldingen_.assign(n, {});
         uc_.assign(n, {});
         kipLezing_.assign(n, {});
-        ucLijsten_.Reserveer(rm.aantalStaven(), static_cast<int>(m_.proj.doorsneden.size()), static_cast<int>(n));
+        if (opties_.ucLijsten)
+            ucLijsten_.Reserveer(rm.aantalStaven(), static_cast<int>(m_.proj.doorsneden.size()), static_cast<int>(n));
         // the element of every bar order position
         elementVanPositie_.assign(static_cast<std::size_t>(StaalAantalPosities(*c_)), -1);
         for (std::size_t e = 0; e < n; ++e)
@@ -745,7 +746,7 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
     }
     // a check the library could not make (an error among its messages)
     const bool ok = KPSTL_IsBerekeningOk(w.uc);
-    {
+    if (opties_.ucLijsten) {
         StaalUcSamenvatting U;
         StaalUC_Classificeer(w, U.cat, true);
         U.geldig = 1, U.unity = g > 0 ? u : 0.0f;
@@ -1133,6 +1134,7 @@ bool StaalToetsRun::Doorbuiging(kprek::RekenModel& rm, int e, int geval, int, in
 }
 
 void StaalToetsRun::RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u) {
+    if (!opties_.ucLijsten) return;
     std::vector<StaalUcStaaf> staven;
     for (const KpstlSg& sg : werk_.ig.staven) staven.push_back({sg.staaf - 1, sg.profiel - 1, sg.lengte});
     ucLijsten_.RegistreerElement(kombIndex, type, e, staven, std::move(u));

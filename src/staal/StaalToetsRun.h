@@ -97,6 +97,9 @@ struct StaalToetsOpties {
     std::string selectieTekst;
     // output kind 3: only the combinations whose flag is set here (one per combination) are checked
     std::vector<int> combinaties;
+    // false: the unity-check lists (UcLijsten: the diagrams, the histogram, the report's overview) are not kept; a run
+    // whose results are only the elements' verdicts, reasons and governing values (the unattended run) needs none
+    bool ucLijsten = true;
 };
 
 // The overall horizontal displacement of a characteristic combination's situation: the node of the largest

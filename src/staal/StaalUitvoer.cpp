@@ -129,7 +129,10 @@ int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
 
 int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& bestand, std::ostream& fouten) {
     if (const int rc = StaalToetsing_Voorbereiden(m, fouten); rc != 0) return rc;
-    StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel());
+    // the output holds each element's verdict, reasons and governing values: no unity-check lists are kept
+    StaalToetsOpties opties;
+    opties.ucLijsten = false;
+    StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel(), opties);
     const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, m);
     if (!u.gelukt) {
         fouten << "kplmt: the steel check did not run: " << u.melding << "\n";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "KpBalkVelden.h"
@@ -80,6 +81,42 @@ TEST_F(StaalRun, TheSampleGivesTheHandCaseAndKeepsTheGoverningCopy) {
     const StaalUcSamenvatting c1 = run.UcLijsten().Get(kUcLijstCombElement, run.UcLijsten().Index(kUcLijstCombElement, 0, 0));
     EXPECT_FALSE(c1.cat.diagram.empty());
     EXPECT_NEAR(run.UcLijsten().Get(kUcLijstCombElement, run.UcLijsten().Index(kUcLijstCombElement, 1, 0)).unity, 0.4007, 0.004);
+}
+
+TEST_F(StaalRun, ARunWithoutUnityListsDecidesTheSameAndKeepsNoListRecords) {
+    // the sample's two combinations (strength, then deflection) checked with the lists and without them
+    auto draai = [](bool lijsten, std::string& tekst) {
+        StaalToetsOpties o;
+        o.ucLijsten = lijsten;
+        auto run = std::make_unique<StaalToetsRun>(g_Model, nullptr, o);
+        const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, *run, g_Model);
+        EXPECT_TRUE(u.gelukt) << u.melding;
+        std::ostringstream uit;
+        SchrijfStaalUitvoer(uit, "p.xml", *run, u.aantalCombinaties);
+        tekst = uit.str();
+        return run;
+    };
+    std::string met, zonder;
+    const auto a = draai(true, met);
+    const auto b = draai(false, zonder);
+    EXPECT_EQ(zonder, met);
+    ASSERT_EQ(a->Unities().size(), 1u);
+    ASSERT_EQ(b->Unities().size(), 1u);
+    const StaalUcElement &ua = a->Unities()[0], &ub = b->Unities()[0];
+    for (int k = 0; k < kUcAantal; ++k) {
+        EXPECT_EQ(ub.gezet[k], ua.gezet[k]) << k;
+        EXPECT_EQ(ub.unity[k], ua.unity[k]) << k;
+        EXPECT_EQ(ub.geval[k], ua.geval[k]) << k;
+    }
+    EXPECT_EQ(ub.maatgevend, ua.maatgevend);
+    EXPECT_EQ(ub.status, ua.status);
+    EXPECT_EQ(b->Samenvattingen()[0].unity, a->Samenvattingen()[0].unity);
+    EXPECT_EQ(b->Meldingen()[0].size(), a->Meldingen()[0].size());
+    // with the lists the element has its strength and its deflection record; without them nothing is registered
+    EXPECT_GT(a->UcLijsten().Get(kUcLijstElement, 0).unity, 0.6f);
+    EXPECT_EQ(b->UcLijsten().Get(kUcLijstElement, 0).geldig, 0);
+    EXPECT_FALSE(b->UcLijsten().Zoek(kUcLijstCombElement, 0, 0).has_value());
+    EXPECT_FALSE(b->UcLijsten().Zoek(kUcLijstCombElement, 1, 0).has_value());
 }
 
 TEST_F(StaalRun, AnUnselectedElementGetsMessage58PerBarAndSituationButNotInAFireCombination) {
