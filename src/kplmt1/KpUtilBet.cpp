@@ -80,7 +80,11 @@ bool UtilBet_IsBetonDoorsnede(const KpDoorsnede& d, const KpModel& m) {
     const int soort = mat->At<Materiaal>(nr)->MaterialType;
     if (soort != 2 && soort != 11) return false;
     const int vorm = UtilBet_DoorsnedeVormCode(d), vs = UtilBet_DoorsnedeVormSoort(d), g = UtilBet_DoorsnedeGroep(d);
-    return vorm == 97 || vorm == 98 || vorm == 99 || vs == 2 || vs == 4 || vs == 5 || g == 3 || g == 6;
+    // The dialog's T and L outlines with their flange on the top or bottom face are concrete sections as their
+    // mirror images are: the L outlines with the web on the left (1, 3) and the T upside down (6) besides the
+    // numbers 2, 4 and 5 that the kinds above take.
+    const bool flens = vorm == 2 && (vs == 1 || vs == 3 || vs == 6);
+    return vorm == 97 || vorm == 98 || vorm == 99 || vs == 2 || vs == 4 || vs == 5 || flens || g == 3 || g == 6;
 }
 
 namespace {

@@ -233,6 +233,41 @@ struct FlensSchuif {
     BetonUitslag uitslag;
 };
 
+// The anchorage of the bottom bars at a simple end support of the beam (ruzer1_eindverankering.h).
+// How the bars at a simple end support are anchored.
+enum class EindVerankeringSoort : int32_t {
+    Geen = 0,       // not a simple end support (held rigidly, no bottom zone there, no shear force)
+    Recht = 1,      // straight bars within the support
+    Omgezet = 2,    // bars bent up at the beam end
+    Onmogelijk = 3, // the bars cannot be anchored (the beam fails)
+};
+
+// The check of one end of the beam.
+struct EindVerankering {
+    EindVerankeringSoort soort = EindVerankeringSoort::Geen;
+    double x = 0;                  // the beam end [mm]
+    double VEd = 0;                // |V_Ed| at the end [N]
+    // cot theta of the stirrups of the end's zone (a_l = z cot theta / 2, vertical stirrups); 0 without shear
+    // reinforcement (a_l = d with z = 0.9 d)
+    double cotTheta = 0;
+    double FE = 0;                 // the force to anchor [N] (the grillage knows no axial force: N_Ed = 0)
+    double AsVeld = 0;             // the bottom bars the item of the end lays [mm2]
+    double AsOpleg = 0;            // the bars that reach the support [mm2]
+    double aantal = 0;             // their number
+    double diameter = 0;           // the largest of their diameters
+    double sigma = 0;              // F_E / A_s of the bars at the support [N/mm2]
+    double fyd = 0;
+    double alpha1 = 1;             // of the bend: 0.7 where c_d of a bent bar is above 3 diameters, else 1
+    double lbdRecht = 0, lbdOmgezet = 0;   // l_bd of a straight bar and of a bar bent up
+    double oplegBreedte = 0;       // the support's size (0: a point support)
+    // the length from the support's face along the bar: straight up to the beam end less the cover; bent up
+    // at the end with its leg up to the level of the top bars (less the bend's own shortening)
+    double beschikbaarRecht = 0, beschikbaarOmgezet = 0;
+    double poot = 0;               // the leg of a bent bar that the anchorage uses [mm]
+    int32_t extraGroepen = 0;      // groups of the span carried on to the support for this end
+    BetonReden reden;              // Onmogelijk: the reason of the beam's verdict ("cannot be anchored")
+};
+
 struct BetonSituatieResultaat {
     bool heeftStatus = false;
     WapStatusRecord status;
@@ -241,6 +276,7 @@ struct BetonSituatieResultaat {
     std::vector<DwkZone> zones;
     std::vector<LangsWapItem> staven;        // the bar list of the beam, both sides (BouwStavenLijst)
     std::vector<FlensSchuif> flensSchuif;    // a flanged beam: web-flange shear of the flanges in compression
+    std::array<EindVerankering, 2> eindVerankering{};  // the anchorage at the start and the end of the beam
 };
 
 // A bar range of a face (prescribed-reinforcement ranges; empty until the bar layout builds them).

@@ -9,6 +9,7 @@
 #include "ruzer1_brand.h"
 #include "ruzer1_doorbuiging.h"
 #include "ruzer1_dwarskracht.h"
+#include "ruzer1_eindverankering.h"
 #include "ruzer1_flensschuif.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
@@ -373,7 +374,7 @@ bool BalkHeeftBetonDoorsnede(KpModel& m, int balk) {
 
 namespace {
 // The first section along beam `balk` (0-based) whose material is concrete although its outline is none the design
-// takes (an L with its flange beside the web, a T upside down, a circle...), or -1: such a beam is said to be not
+// takes (a circle, an I, a T whose flange lies beside the web...), or -1: such a beam is said to be not
 // designed, never left out of the run's output without a word.
 int OnontwerpbareBetonDoorsnede(KpModel& m, int balk) {
     const VrDynArray* mat = m.g_pMaterialen;
@@ -698,6 +699,8 @@ void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
         for (const BetonReden& x : z.uitslag.redenen) u.Voeg(x);
     for (const FlensSchuif& f : r.flensSchuif)
         for (const BetonReden& x : f.uitslag.redenen) u.Voeg(x);
+    for (const EindVerankering& e : r.eindVerankering)
+        if (e.soort == EindVerankeringSoort::Onmogelijk) u.Voeg(e.reden);
     // the fire situation: its status, items and zones, under the fire tables
     const BetonSituatieResultaat& f = d.resultaat[1];
     auto brand = [&](BetonReden x) {
@@ -768,6 +771,8 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
     }
     BepaalDoorgaandeEinden(ctx, r, d);
     BouwStavenLijst(d);
+    // the bottom bars at simple end supports anchored within the support (more of them carried on where needed)
+    if (d.situatie == SITUATIE_NORMAAL) VerankerEindOpleggingen(m, ctx, d, r, d.resultaat[0].eindVerankering);
     // the ends of the items moved by the shift of the moment line
     for (WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items) {
         it.xEindVerschoven = it.xEind;

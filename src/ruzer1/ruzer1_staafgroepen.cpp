@@ -83,7 +83,7 @@ double GroepVerankering(const BetonBalkData& d, const WapItem& it, int laag, dou
 }
 
 double GroepVerankeringOp(const BetonBalkData& d, double x, int laag, double diameter, double aanwezig, double nodig,
-                          int* aanhechting) {
+                          int* aanhechting, double alpha1) {
     const WalgStrook* s = ZoekWapBereikNode(d, x);
     if (s == nullptr || !s->doorsnede || !s->isBeton) return 0.0;
     const KpbetDoorsnede* ds = s->doorsnede.get();
@@ -98,7 +98,7 @@ double GroepVerankeringOp(const BetonBalkData& d, double x, int laag, double dia
     if (aanhechting) *aanhechting = a;
     const double fyk = ds->heeftStaalLangs ? ds->staalLangs.fyk : g.fsrep;
     double l = 0;
-    KPBET_bepaal_verankeringslengte(fyk, 0, KPBET_Drsn_Beton(ds), d.elementSoort, 0.0, KPBET_IsGeribd(fyk) ? 0 : 1, 1.0,
+    KPBET_bepaal_verankeringslengte(fyk, 0, KPBET_Drsn_Beton(ds), d.elementSoort, 0.0, KPBET_IsGeribd(fyk) ? 0 : 1, alpha1,
                                     1.0, a, diameter, 0, std::max(0.001, aanwezig), std::max(0.001, nodig), 0.0, 0.0, &l);
     return l;
 }

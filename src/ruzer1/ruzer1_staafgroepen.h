@@ -39,9 +39,10 @@ double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<G
 // required share (sigma_sd = f_yd required / provided), and its bond condition (0 good, 1 poor).
 double GroepVerankering(const BetonBalkData& d, const WapItem& it, int laag, double diameter, double aanwezig,
                         double nodig, int* aanhechting = nullptr);
-// The same in the stretch at position x [mm].
+// The same in the stretch at position x [mm]; `alpha1` the shape factor of the bar's end (0.7 for a bend or
+// hook in enough cover, else 1).
 double GroepVerankeringOp(const BetonBalkData& d, double x, int laag, double diameter, double aanwezig, double nodig,
-                          int* aanhechting = nullptr);
+                          int* aanhechting = nullptr, double alpha1 = 1.0);
 
 // Whether each end of the beam carries a moment on either face in the envelope `r` (more than 0.5 % of the
 // largest governing moment of the items and more than 0.01 kNm): such an end is held rigidly by what adjoins it.

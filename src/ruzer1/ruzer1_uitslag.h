@@ -115,6 +115,7 @@ enum BetonRedenNummer : int32_t {
     kOpmLaagAfstandGroot = 160,          // a distance between layers ($VAL) above the largest ($MIN)
     kOpmGeenTweedeLaag = 161,            // a distance between layers ($VAL) given where no second layer fits
     kOpmTraliehoogte = 162,              // a lattice girder of $VAL mm, higher than the top cover allows ($MIN)
+    kOpmNietVerankerd = 163,             // the bottom bars at $EINDE cannot be anchored at the support ($TEKST why)
     kOpmDoorbuiging = 164,               // the deflection of span $NR ($VAL mm) exceeds its limit ($MIN mm)
 };
 

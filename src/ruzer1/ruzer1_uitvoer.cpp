@@ -124,6 +124,20 @@ void SchrijfBetonUitvoer(std::ostream& o, KpModel& m) {
                   << (f.overstek == 0 ? "left" : "right") << " " << G(f.dx) << " " << G(f.dF / 1000.0) << " "
                   << G(f.hf) << " " << G(f.vEd) << " " << G(f.vRdMax) << " " << G(f.kfctd) << " " << G(f.cotTheta)
                   << " " << G(f.AsfNodig) << " " << f.status << "\n";
+            // the anchorage at a simple end support: the end, how (straight, bent, fails), |V_Ed| [kN], cot theta,
+            // F_E [kN], the item's bottom bars and the bars at the support [mm2], their number and diameter,
+            // sigma_sd, alpha_1, l_bd straight and bent, the support's size, the length there straight and bent,
+            // the groups carried on
+            for (const EindVerankering& e : d->resultaat[0].eindVerankering) {
+                if (e.soort == EindVerankeringSoort::Geen) continue;
+                static const char* const kSoort[] = {"-", "straight", "bent", "fails"};
+                o << "endanchor " << (e.x > 0.0 ? "end" : "start") << " "
+                  << kSoort[std::clamp(static_cast<int>(e.soort), 0, 3)] << " " << G(e.VEd / 1000.0) << " "
+                  << G(e.cotTheta) << " " << G(e.FE / 1000.0) << " " << G(e.AsVeld) << " " << G(e.AsOpleg) << " "
+                  << G(e.aantal) << " " << G(e.diameter) << " " << G(e.sigma) << " " << G(e.alpha1) << " "
+                  << G(e.lbdRecht) << " " << G(e.lbdOmgezet) << " " << G(e.oplegBreedte) << " "
+                  << G(e.beschikbaarRecht) << " " << G(e.beschikbaarOmgezet) << " " << e.extraGroepen << "\n";
+            }
             for (const LangsWapItem& s : d->resultaat[0].staven)
                 o << "bar " << (s.zijde == 1 ? "top" : "bottom") << " " << s.laag / 2 + 1 << " " << G(s.aantal) << " "
                   << G(s.diameter) << " " << G(s.start) << " " << G(s.eind) << " " << G(s.veldStart) << " "

@@ -24,7 +24,10 @@ set(_staal_verwacht "740dea39e8290a8d6b19496f32b6110353351d7d4575d281a86aa7dc38b
 # Renewed again: the same bars meeting end to end with no anchorage at the meeting point are one bar; in 44 beams
 # 172 bar lines (pairs butting inside the beam, e.g. 0..333.3 and 333.3..1000 mm) became 86 bars through the whole
 # beam (1353 -> 1267 bar lines); items, groups, zones, ranges, checks, mass and verdicts unchanged.
-set(_beton_verwacht "6b4c437c46ea6794ffa7e128d5c8636d2afdee7611209d6bb2c8b2af39245400")
+# Renewed again: the bottom bars at simple end supports are anchored within the support: 8 "endanchor" lines of
+# the 7 beams with such an end (V_Ed 6.5 .. 17.3 kN, one Ø20 at the support, l_bd = l_b,min 214.44 mm bent up in
+# 429.66 mm); no other line changed, no group was carried on, every verdict unchanged.
+set(_beton_verwacht "3fc81796f9223e0421dad88b39217b484962fc23a32d0ef151180fc5f4702039")
 file(REMOVE_RECURSE ${UIT})
 file(MAKE_DIRECTORY ${UIT})
 foreach(_soort steel concrete)

@@ -631,6 +631,42 @@ TEST_F(KpRapportBetonTest, BrandTeWeinigWapening)
     EXPECT_NE(x.substr(begin, r - begin).find("TableTypeID=\"MainReinforcementFire\""), std::string::npos) << x;
 }
 
+// One span of 2 m on point supports under q = 400 kN/m: F_E = 400 x 2.5 / 2 = 500 kN at each end support, more
+// than its 3 x 20 hold (942.48 x 434.78 = 409.78 kN): remark 163 under the course table, the beam's verdict
+// "voldoet niet", and the remark in the XML results with the main reinforcement.
+TEST_F(KpRapportBetonTest, NietVerankerdBijDeEindoplegging)
+{
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 400.0);
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(ruzer1test::TestBetonGeg())};
+    ruzer1::BetonResultaten_Wis();
+    const std::string t = Plat(Rapport(BetonUitvoerSelectie::Alles()));
+    const size_t verloop = t.find("Verloop hoofdwapening");
+    ASSERT_NE(verloop, std::string::npos) << t;
+    EXPECT_NE(t.find("[163] De onderwapening kan bij het begin van de balk niet op de oplegging verankerd worden "
+                     "(9.2.1.4, 8.4.4): F_E = 500.00 kN, de staven op de oplegging (942.48 mm2) nemen die kracht "
+                     "niet op, er is 1150.00 mm2 nodig.",
+                     verloop),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("[163] De onderwapening kan bij het eind van de balk", verloop), std::string::npos) << t;
+    EXPECT_NE(t.find("Oordeel Balk 1: voldoet niet"), std::string::npos) << t;
+    KpXmlExportSelectie sel;
+    sel.invoer = false;
+    sel.mechanica = false;
+    sel.wapening = true;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / "verankering.xml";
+    std::string fout, opmerking;
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    std::ifstream in(pad);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string x = ss.str();
+    const size_t r = x.find("RemarkID=\"163\"");
+    ASSERT_NE(r, std::string::npos) << x;
+    const size_t begin = x.rfind("<ReinforcementRemark ", r);
+    EXPECT_NE(x.substr(begin, r - begin).find("TableTypeID=\"MainReinforcement\""), std::string::npos) << x;
+}
+
 TEST_F(KpRapportBetonTest, ZonderFundamenteleCombinatieEenMeldingPerRapport)
 {
     HandGeval(3, false);

@@ -59,9 +59,25 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
         else
             (!w.empty() && w[0] == "bar" ? lijst : r).push_back(std::move(w));
     }
-    // header, beam, 3 items, 3 bar lines, 7 groups (bottom 1 + 1, top 2 + 1 + 1), 2 zones, the verdict (no reasons)
-    ASSERT_EQ(r.size(), 18u);
-    EXPECT_EQ(r[17], (std::vector<std::string>{"verdict", "1", "passes"}));
+    // header, beam, 3 items, 3 bar lines, 7 groups (bottom 1 + 1, top 2 + 1 + 1), 2 zones, the anchorage at the
+    // two end supports, the verdict (no reasons)
+    ASSERT_EQ(r.size(), 20u);
+    EXPECT_EQ(r[19], (std::vector<std::string>{"verdict", "1", "passes"}));
+    // the anchorage at the end supports: V = 3/8 q l = 105 kN, F_E = V cot(theta) / 2 = 131.25 kN (cot 2.5); the
+    // 2 x 20 of the span reach the support (sigma = 131250 / 628.32 = 208.89, l_b,rqd = 20/4 x 208.89 / 3.0413 =
+    // 343.42 > l_b,min 214.44); a point support leaves -30 mm straight, bent up with the leg of
+    // 600 - 30 - 30 - 16 - 20 = 504: -30 - 10 + 504 - (2 - pi/2) x 80 = 429.66 mm
+    for (int i = 0; i < 2; ++i) {
+        const auto& w = r[static_cast<std::size_t>(17 + i)];
+        ASSERT_EQ(w.size(), 18u);
+        EXPECT_EQ(w[0], "endanchor");
+        EXPECT_EQ(w[1], i == 0 ? "start" : "end");
+        EXPECT_EQ(w[2], "bent");
+        const double v[] = {105.0, 2.5, 131.25, 628.32, 628.32, 2, 20, 208.89, 1, 343.42, 343.42, 0, -30.0, 429.66};
+        for (int k = 0; k < 14; ++k)
+            EXPECT_NEAR(std::stod(w[static_cast<std::size_t>(3 + k)]), v[k], 0.01) << i << " " << k;
+        EXPECT_EQ(w[17], "0");
+    }
     // the one reason: the note of the area layout (remark 15 of the main reinforcement, without place)
     ASSERT_EQ(redenen.size(), 1u);
     EXPECT_EQ(std::vector<std::string>(redenen[0].begin(), redenen[0].begin() + 7),
@@ -141,7 +157,7 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
             }
         }
         std::sort(stukken.begin(), stukken.end());
-        // no bar runs out of the concrete: the anchorage that does not fit before a beam end is a hook
+        // no bar runs out of the concrete: the bars at an end support are anchored within it, bent up
         EXPECT_GE(stukken.front().first, 0.0) << zijde;
         for (const auto& [a, b] : stukken) EXPECT_LE(b, 14000.0) << zijde;
         double bereik = 0;
@@ -153,7 +169,8 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
     }
     EXPECT_EQ(vullingen[0], 1);
     EXPECT_EQ(vullingen[1], 2);
-    // the continuous bottom bars of the end spans need 557 mm beyond the end supports: a hook at either end
+    // both bottom bars of an end span reach the end support with l_bd = 343.42 from its face, bent up: the leg
+    // takes what the 40 mm up to the bend (less the bend's 34.34) does not, 343.42 + 30 + 10 + 34.34 = 417.76 mm
     const BetonBalkData* d = GetBalkBetonResultaat(0);
     ASSERT_NE(d, nullptr);
     int haken = 0;
@@ -161,16 +178,18 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
         if (b.zijde != 0 || b.laag != 0) continue;
         if (b.haakStart > 0) {
             EXPECT_EQ(b.start, 0.0);
-            EXPECT_NEAR(b.haakStart, 556.8, 0.5);
-            ++haken;
+            EXPECT_NEAR(b.haakStart, 417.76, 0.01);
+            EXPECT_NEAR(b.verankeringStart, 343.42, 0.01);
+            haken += static_cast<int>(b.aantal);
         }
         if (b.haakEind > 0) {
             EXPECT_EQ(b.eind, 14000.0);
-            EXPECT_NEAR(b.haakEind, 556.8, 0.5);
-            ++haken;
+            EXPECT_NEAR(b.haakEind, 417.76, 0.01);
+            EXPECT_NEAR(b.verankeringEind, 343.42, 0.01);
+            haken += static_cast<int>(b.aantal);
         }
     }
-    EXPECT_EQ(haken, 2);
+    EXPECT_EQ(haken, 4);
 }
 
 // Beam 1 designable, beam 2 of a section with a top cover of half the height, beam 3 of a section without a

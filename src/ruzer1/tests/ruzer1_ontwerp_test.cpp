@@ -217,9 +217,13 @@ TEST(Breedplaat, BovenstavenOpDeTralieliggers) {
 // cot + tan = 9.504 / 3.986 = 2.3846 gives cot = 1.8416, rounded down to 1.8: theta = 29.05 deg, v_Rd,max = 4.035;
 // A_sw/s = V_Ed / (0.9 d f_ywd cot theta) = 660014 / (0.9 x 552 x 434.78 x 1.8) = 1.6976 mm2/mm: s = 100.53 /
 // 1.6976 = 59 mm, the series gives 50. The end zones take that angle (the middle ones keep 2.5), the beam passes.
+// The supports are 600 mm wide: the bottom bars anchor F_E = 662 x 1.8 / 2 = 595.8 kN (1370 mm2 at f_yd, l_bd at
+// most 714.80) bent up within 300 - 30 - 10 + 504 - 34.34 = 729.66 mm; on point supports they could not.
 TEST(Drukdiagonaal, SteilerWaarDeDrukdiagonaalHetNietDraagt) {
     KpInstalleerBalkGeometrie();
     ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 662.0);
+    for (int t = 0; t < g_Model.g_pSteunpuntTypen->count; ++t)
+        KpZetTekst(g_Model.g_pSteunpuntTypen->At<SteunpuntType>(t)->PileSize, "600");
     const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGegMetReeks());
     ASSERT_NE(d, nullptr);
     const auto& zones = d->resultaat[0].zones;

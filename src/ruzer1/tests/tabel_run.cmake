@@ -18,7 +18,9 @@
 #   3.986 = 2.3846 gives cot theta = 1.8416, taken 1.8: v_Rd,max = 9.504 / (1.8 + 1/1.8) = 4.035 N/mm2; A_sw/s =
 #   660014 / (0.9 x 552 x 434.78 x 1.8) = 1697.6 mm2/m: two legs of 8 at 50 mm (2011 mm2/m), v_Rd,s = 2.0106 x 0.9 x
 #   552 x 434.78 x 1.8 / (300 x 552) = 4.72 N/mm2, theta = 29.1 degrees; v_Rd,c = 0.12 (1 + sqrt(200/552))
-#   (100 x 1885 / (300 x 552) x 30)^(1/3) = 0.62 N/mm2.
+#   (100 x 1885 / (300 x 552) x 30)^(1/3) = 0.62 N/mm2. Its supports are 600 mm wide: the 6Ø20 anchor
+#   F_E = 662 x 1.8 / 2 = 595.8 kN (sigma 316.08, l_bd = 519.65 mm) bent up within 300 - 30 - 10 + (504 - 56.5)
+#   - 34.34 = 673.16 mm (on point supports 373.16 mm: the beam would fail, remark 163).
 # - twee_velden_voorgeschreven (the two spans of 7 m under q = 40 with the engineer's 2 bars of 16 at the bottom of
 #   the first span): M_Rd = 402.1 x 434.78 x (552 - 0.416 x 35.99) = 93.89 kNm < 137.81: the beam fails, remark 141.
 # - tbalk (T 2300 x 500, web 300, flange 150, two spans of 6 m, q = 60): in the spans the flange of

@@ -20,14 +20,17 @@
 // --tbalk-licht the same beam under q = 10 kN/m, whose faces take the minimum reinforcement
 // (tests/data/concrete/tbalk_licht.lmw); with --twee-lagen one span of 7 m of a 250 x 600 section under q = 60 kN/m
 // with a largest grain of 16 and the new record's layer distance 0, whose bars need a second layer
-// (tests/data/concrete/twee_lagen.lmw); with --kort one span of 2 m of the 300 x 600 section under q = 662 kN/m with
-// the stirrup spacings 300 .. 50, whose end zones need a steeper strut (tests/data/concrete/kort_dwarskracht.lmw);
+// (tests/data/concrete/twee_lagen.lmw); with --kort one span of 2 m of the 300 x 600 section on supports of 600 mm
+// under q = 662 kN/m with the stirrup spacings 300 .. 50, whose end zones need a steeper strut
+// (tests/data/concrete/kort_dwarskracht.lmw);
 // with --norm-bijlage and --norm-aanbevolen the hand case with a frequent combination of factor 1.0 and a
 // quasi-permanent one of factor 0.5 besides the ultimate one, under the Eurocode with the Dutch annex and with the
-// recommended values (tests/data/concrete/norm_bijlage.lmw, norm_aanbevolen.lmw).
+// recommended values (tests/data/concrete/norm_bijlage.lmw, norm_aanbevolen.lmw); with --kort-zwaar one span of
+// 2 m of the 300 x 600 section on point supports under q = 400 kN/m, whose bottom bars cannot be anchored at the
+// end supports (tests/data/concrete/kort_zwaar.lmw).
 //     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend |
 //                              --brand | --breed | --tbalk | --tbalk-licht | --twee-lagen | --kort |
-//                              --norm-bijlage | --norm-aanbevolen] <output .lmw>
+//                              --norm-bijlage | --norm-aanbevolen | --kort-zwaar] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <cstring>
@@ -65,12 +68,13 @@ int main(int argc, char** argv) {
     const bool tbalk = soort == "--tbalk" || tbalkLicht;
     const bool tweeLagen = soort == "--twee-lagen";
     const bool kort = soort == "--kort";
+    const bool kortZwaar = soort == "--kort-zwaar";
     const int norm = soort == "--norm-bijlage" ? 2 : soort == "--norm-aanbevolen" ? 4 : 0;
     if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand && !breed &&
-        !tbalk && !tweeLagen && !kort && norm == 0) {
+        !tbalk && !tweeLagen && !kort && !kortZwaar && norm == 0) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
                      "--een-veld | --bezwijkend | --brand | --breed | --tbalk | --tbalk-licht | --twee-lagen | --kort | "
-                     "--norm-bijlage | --norm-aanbevolen] <project.lmw>\n";
+                     "--norm-bijlage | --norm-aanbevolen | --kort-zwaar] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -127,6 +131,11 @@ int main(int argc, char** argv) {
     } else if (kort) {
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 662.0);
         g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(ruzer1test::TestBetonGegMetReeks())};
+        // supports of 600 mm: on point supports its bottom bars could not be anchored at the ends
+        for (int t = 0; t < g_Model.g_pSteunpuntTypen->count; ++t)
+            KpZetTekst(g_Model.g_pSteunpuntTypen->At<SteunpuntType>(t)->PileSize, "600");
+    } else if (kortZwaar) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 400.0);
     } else {
         ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, bezwijkend ? 400.0 : 40.0);
     }
