@@ -219,15 +219,14 @@ void VerankerEindOpleggingen(KpModel& m, kprek::RekContext& ctx, BetonBalkData& 
             // the bars at the support do not hold the force at all
             x.waarde = e.AsOpleg;
             x.grens = e.FE / e.fyd;
-            x.argumenten.push_back({"$TEKST", "de staven op de oplegging (" + Getal(e.AsOpleg) +
-                                                  " mm2) nemen die kracht niet op, er is " + Getal(e.FE / e.fyd) +
-                                                  " mm2 nodig"});
+            x.argumenten.push_back(
+                {"$TEKST", "As = " + Getal(e.AsOpleg) + " mm2 < " + Getal(e.FE / e.fyd) + " mm2 nodig"});
         } else {
             const double beschikbaar = std::max(e.beschikbaarRecht, e.beschikbaarOmgezet);
             x.waarde = e.lbdOmgezet;
             x.grens = beschikbaar;
             x.argumenten.push_back(
-                {"$TEKST", "l_bd = " + Getal(e.lbdOmgezet) + " mm, er is " + Getal(beschikbaar) + " mm beschikbaar"});
+                {"$TEKST", "l_bd = " + Getal(e.lbdOmgezet) + " mm > " + Getal(beschikbaar) + " mm beschikbaar"});
         }
         e.reden = x;
     }

@@ -642,13 +642,12 @@ TEST_F(KpRapportBetonTest, NietVerankerdBijDeEindoplegging)
     const std::string t = Plat(Rapport(BetonUitvoerSelectie::Alles()));
     const size_t verloop = t.find("Verloop hoofdwapening");
     ASSERT_NE(verloop, std::string::npos) << t;
-    EXPECT_NE(t.find("[163] De onderwapening kan bij het begin van de balk niet op de oplegging verankerd worden "
-                     "(9.2.1.4, 8.4.4): F_E = 500.00 kN, de staven op de oplegging (942.48 mm2) nemen die kracht "
-                     "niet op, er is 1150.00 mm2 nodig.",
+    EXPECT_NE(t.find("[163] De onderwapening is bij het begin niet op de oplegging te verankeren (8.4.4, 9.2.1.4): "
+                     "F_E = 500.00 kN, As = 942.48 mm2 < 1150.00 mm2 nodig.",
                      verloop),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find("[163] De onderwapening kan bij het eind van de balk", verloop), std::string::npos) << t;
+    EXPECT_NE(t.find("[163] De onderwapening is bij het eind niet op de oplegging", verloop), std::string::npos) << t;
     EXPECT_NE(t.find("Oordeel Balk 1: voldoet niet"), std::string::npos) << t;
     KpXmlExportSelectie sel;
     sel.invoer = false;

@@ -15,9 +15,9 @@ execute_process(COMMAND ${PROG} --text=${UIT}/kort.results.txt --concrete=- --co
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
 endif()
-set(tekst "[163] De onderwapening kan bij het begin van de balk niet op de oplegging verankerd worden (9.2.1.4, 8.4.4): F_E = 500.00 kN, de staven op de oplegging (942.48 mm2) nemen die kracht niet op, er is 1150.00 mm2 nodig.")
+set(tekst "[163] De onderwapening is bij het begin niet op de oplegging te verankeren (8.4.4, 9.2.1.4): F_E = 500.00 kN, As = 942.48 mm2 < 1150.00 mm2 nodig.")
 foreach(moet "\nverdict 1 fails\n" "\nreason 1 163 1060 0.000000e+00 bottom fails ${tekst}\n"
-             "\nreason 1 163 1060 2.000000e+03 bottom fails [163] De onderwapening kan bij het eind van de balk"
+             "\nreason 1 163 1060 2.000000e+03 bottom fails [163] De onderwapening is bij het eind niet op de oplegging"
              "\nendanchor start fails 4.000000e+02 2.500000e+00 5.000000e+02 9.424778e+02 9.424778e+02 3.000000e+00 2.000000e+01 5.305165e+02 ")
   string(FIND "${uit}" "${moet}" p)
   if(p EQUAL -1)
@@ -31,7 +31,7 @@ if(verloop EQUAL -1)
   message(FATAL_ERROR "no course table in the report:\n${rapport}")
 endif()
 string(SUBSTRING "${rapport}" ${verloop} -1 naVerloop)
-string(FIND "${naVerloop}" "[163] De onderwapening kan bij het begin van de balk niet op de oplegging" p)
+string(FIND "${naVerloop}" "[163] De onderwapening is bij het begin niet op de oplegging" p)
 if(p EQUAL -1)
   message(FATAL_ERROR "the course table does not give remark 163:\n${rapport}")
 endif()

@@ -87,8 +87,9 @@ void Vergelijk(const Geval& g, const BetonBalkData& d) {
         EXPECT_EQ(u->uitslag.oordeel, BetonOordeel::VoldoetNiet) << g.naam;
         EXPECT_NE(o.str().find("\nverdict 1 fails\n"), std::string::npos) << o.str();
         EXPECT_NE(o.str().find("\nreason 1 163 1060 0.000000e+00 bottom fails "), std::string::npos) << o.str();
-        EXPECT_NE(tekst.find("kan bij het begin van de balk niet op de oplegging verankerd worden"), std::string::npos)
-            << tekst;
+        EXPECT_NE(tekst.find("is bij het begin niet op de oplegging te verankeren"), std::string::npos) << tekst;
+        // the drawing's legend holds a remark of up to 159 characters on one line
+        EXPECT_LE(tekst.size(), 159u) << tekst;
         EXPECT_NE(tekst.find(g.tekst), std::string::npos) << tekst;
     } else {
         EXPECT_EQ(o.str().find(" 163 "), std::string::npos) << o.str();
@@ -108,12 +109,12 @@ TEST_F(EindVerankeringTest, HandGevallen) {
         // one span of 2 m, q = 400: V = 400 kN, F_E = 500 > 3Ø20 x f_yd = 409.78 kN whatever the length
         // (M = 200 kNm: A_s = 886 mm2, 3Ø20); l_bd at f_yd 714.80
         {"2 m, q = 400", 1, 2.0, 400.0, 0.6, "", S::Onmogelijk, 3, 0, 500.0, 530.52, 714.80, -30.0, 429.66,
-         "F_E = 500.00 kN, de staven op de oplegging (942.48 mm2) nemen die kracht niet op, er is 1150.00 mm2 nodig."},
+         "F_E = 500.00 kN, As = 942.48 mm2 < 1150.00 mm2 nodig."},
         // one span of 4 m of 300 x 300, q = 20: V = 40 kN, F_E = 50. One of its 2Ø20 stops short of the support:
         // 1Ø20 sigma = 159.15, l_b,rqd = 261.66; bent 300 - 96 = 204 leg: 129.66, too short; the other bar carried
         // on too: sigma 79.58, l_b,rqd 130.85 < l_b,min, l_bd = 214.44 > 129.66: fails.
         {"300 x 300", 1, 4.0, 20.0, 0.3, "", S::Onmogelijk, 2, 1, 50.0, 79.58, 214.44, -30.0, 129.66,
-         "F_E = 50.00 kN, l_bd = 214.44 mm, er is 129.66 mm beschikbaar."},
+         "F_E = 50.00 kN, l_bd = 214.44 mm > 129.66 mm beschikbaar."},
         // on supports of 600: 300 - 30 = 270 straight holds the one bar's 261.66 (and 314 >= 628 / 4)
         {"300 x 300, opleg 600", 1, 4.0, 20.0, 0.3, "600", S::Recht, 1, 0, 50.0, 159.15, 261.66, 270.0, 429.66, ""},
     };
