@@ -84,6 +84,35 @@ std::string Plat(const std::string& t)
     return uit;
 }
 
+// The concrete results of g_Model (no input, no mechanics) written as XML to `naam` in the work folder, as text;
+// the exporter's remark in `opmerking`. Empty when the file is not written (the test says so).
+std::string BetonXml(const char* naam, std::string* opmerking = nullptr)
+{
+    KpXmlExportSelectie sel;
+    sel.invoer = false;
+    sel.mechanica = false;
+    sel.wapening = true;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / naam;
+    std::string fout, o;
+    const bool ok = XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &o);
+    EXPECT_TRUE(ok) << fout;
+    if (opmerking) *opmerking = o;
+    if (!ok) return {};
+    std::ifstream in(pad);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The attributes before the remark number of the first ReinforcementRemark with that number ("" without one).
+std::string OpmerkingKop(const std::string& x, int nummer)
+{
+    const size_t r = x.find("RemarkID=\"" + std::to_string(nummer) + "\"");
+    if (r == std::string::npos) return {};
+    const size_t begin = x.rfind("<ReinforcementRemark ", r);
+    return begin == std::string::npos ? std::string() : x.substr(begin, r - begin);
+}
+
 class KpRapportBetonTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -392,17 +421,7 @@ TEST_F(KpRapportBetonTest, BruikbaarheidBepaaltHetOordeel)
             EXPECT_EQ(t.find("[164]"), std::string::npos) << t;
         }
         // the XML results: the beam's remarks with an error for each failing check
-        KpXmlExportSelectie sel;
-        sel.invoer = false;
-        sel.mechanica = false;
-        sel.wapening = true;
-        const fs::path pad = fs::path(VR_GetWerkDir()) / "bruikbaarheid.xml";
-        std::string fout, opmerking;
-        ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
-        std::ifstream in(pad);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string x = ss.str();
+        const std::string x = BetonXml("bruikbaarheid.xml");
         for (int nummer : {24, 62, 164}) {
             const size_t n = Tel(x, "RemarkID=\"" + std::to_string(nummer) + "\"");
             EXPECT_EQ(n, static_cast<size_t>(g.aantal.count(nummer) ? g.aantal.at(nummer) : 0)) << nummer << "\n" << x;
@@ -614,21 +633,8 @@ TEST_F(KpRapportBetonTest, BrandTeWeinigWapening)
               std::string::npos)
         << t;
     EXPECT_EQ(t.find("[139]"), t.find("[139]", fire)) << "only under the fire table";
-    KpXmlExportSelectie sel;
-    sel.invoer = false;
-    sel.mechanica = false;
-    sel.wapening = true;
-    const fs::path pad = fs::path(VR_GetWerkDir()) / "brand.xml";
-    std::string fout, opmerking;
-    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
-    std::ifstream in(pad);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string x = ss.str();
-    const size_t r = x.find("RemarkID=\"139\"");
-    ASSERT_NE(r, std::string::npos) << x;
-    const size_t begin = x.rfind("<ReinforcementRemark ", r);
-    EXPECT_NE(x.substr(begin, r - begin).find("TableTypeID=\"MainReinforcementFire\""), std::string::npos) << x;
+    const std::string x = BetonXml("brand.xml");
+    EXPECT_NE(OpmerkingKop(x, 139).find("TableTypeID=\"MainReinforcementFire\""), std::string::npos) << x;
 }
 
 // One span of 2 m on point supports under q = 400 kN/m: F_E = 400 x 2.5 / 2 = 500 kN at each end support, more
@@ -649,21 +655,8 @@ TEST_F(KpRapportBetonTest, NietVerankerdBijDeEindoplegging)
         << t;
     EXPECT_NE(t.find("[163] De onderwapening is bij het eind niet op de oplegging", verloop), std::string::npos) << t;
     EXPECT_NE(t.find("Oordeel Balk 1: voldoet niet"), std::string::npos) << t;
-    KpXmlExportSelectie sel;
-    sel.invoer = false;
-    sel.mechanica = false;
-    sel.wapening = true;
-    const fs::path pad = fs::path(VR_GetWerkDir()) / "verankering.xml";
-    std::string fout, opmerking;
-    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
-    std::ifstream in(pad);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string x = ss.str();
-    const size_t r = x.find("RemarkID=\"163\"");
-    ASSERT_NE(r, std::string::npos) << x;
-    const size_t begin = x.rfind("<ReinforcementRemark ", r);
-    EXPECT_NE(x.substr(begin, r - begin).find("TableTypeID=\"MainReinforcement\""), std::string::npos) << x;
+    const std::string x = BetonXml("verankering.xml");
+    EXPECT_NE(OpmerkingKop(x, 163).find("TableTypeID=\"MainReinforcement\""), std::string::npos) << x;
 }
 
 TEST_F(KpRapportBetonTest, ZonderFundamenteleCombinatieEenMeldingPerRapport)
@@ -896,18 +889,10 @@ TEST_F(KpRapportBetonTest, XmlBetonResultaten)
 {
     HandGeval();
     ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
-    KpXmlExportSelectie sel;
-    sel.invoer = false;
-    sel.mechanica = false;
-    sel.wapening = true;
-    const fs::path pad = fs::path(VR_GetWerkDir()) / "beton.xml";
-    std::string fout, opmerking;
-    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    std::string opmerking;
+    const std::string x = BetonXml("beton.xml", &opmerking);
+    ASSERT_FALSE(x.empty());
     EXPECT_TRUE(opmerking.empty()) << opmerking;
-    std::ifstream in(pad);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string x = ss.str();
     for (const char* g : {"<MainReinforcements", "<TransverseReinforcements", "<Verifications", "<ReinforcementRemarks"})
         EXPECT_NE(x.find(g), std::string::npos) << g;
     EXPECT_LT(x.find("<Verifications"), x.find("<ReinforcementRemarks"));
@@ -949,17 +934,7 @@ TEST_F(KpRapportBetonTest, XmlFlensSchuifVanEenTBalk)
     g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
     ruzer1::BetonResultaten_Wis();
     ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
-    KpXmlExportSelectie sel;
-    sel.invoer = false;
-    sel.mechanica = false;
-    sel.wapening = true;
-    const fs::path pad = fs::path(VR_GetWerkDir()) / "tbalk.xml";
-    std::string fout, opmerking;
-    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
-    std::ifstream in(pad);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string x = ss.str();
+    const std::string x = BetonXml("tbalk.xml");
     EXPECT_EQ(Tel(x, "Type=\"FlangeShear\""), 2u) << x;
     const size_t p = x.find("Type=\"FlangeShear\"");
     ASSERT_NE(p, std::string::npos);
