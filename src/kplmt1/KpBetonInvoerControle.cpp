@@ -312,6 +312,28 @@ bool BetonDlg_ControleerVloerNotatie(void* venster, int sectieNr, const KpDoorsn
     return true;
 }
 
+namespace {
+
+// The covers of a section's record before it is checked: each face's minimum cover set on `g` (true where it
+// could be determined), and whether the lattice girders that carry the top bars of a wide-slab floor stand higher
+// than they may (that is its own finding, not also a top cover below its minimum: the top bars resting on the
+// girders get the cover the girders leave them).
+struct DekkingStand {
+    bool minimum[2] = {false, false};
+    bool tralieTeHoog = false;
+};
+DekkingStand BepaalDekkingStand(const KpModel& m, const KpDoorsnede& d, BetonGeg& g, double hoogte)
+{
+    DekkingStand s;
+    // the lattice girder's limit takes the top minimum cover: determined before the covers are looked at
+    for (int zijde : {1, 0})
+        s.minimum[zijde] = BetonGeg_BepaalMinimumDekking(m, d, g, zijde);
+    s.tralieTeHoog = BetonGeg_TralieDekking(g, hoogte) && g.liggerHoogte > Tralie_MaxHoogte(g, hoogte);
+    return s;
+}
+
+}  // namespace
+
 int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets)
 {
     int gemeld = 0;
@@ -325,13 +347,10 @@ int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets)
             continue;
         const bool balkOfKolom = g.elementType == ELEMENT_BALK || g.elementType == ELEMENT_KOLOM;
         const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);
-        // the top bars resting on lattice girders get the cover the girders leave them; a girder too high is
-        // reported once, below, not also as a top cover below its minimum
-        bool minimum[2] = {false, false};
-        for (int zijde : {1, 0})
-            minimum[zijde] = BetonGeg_BepaalMinimumDekking(m, d, g, zijde);
-        const bool tralie = BetonGeg_TralieDekking(g, hoogte);
-        const bool tralieTeHoog = tralie && g.liggerHoogte > Tralie_MaxHoogte(g, hoogte);
+        // a girder too high is reported once, below
+        const DekkingStand stand = BepaalDekkingStand(m, d, g, hoogte);
+        const bool* minimum = stand.minimum;
+        const bool tralieTeHoog = stand.tralieTeHoog;
         for (int zijde : {1, 0}) {
             if (!minimum[zijde] || (zijde == 1 && tralieTeHoog))
                 continue;
@@ -370,14 +389,9 @@ std::vector<BetonBevinding> BetonGeg_Bevindingen(const KpModel& m, const KpDoors
     };
     const bool balkOfKolom = g.elementType == ELEMENT_BALK || g.elementType == ELEMENT_KOLOM;
     const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);
-    // the lattice girder's limit takes the top minimum cover: computed before the covers are looked at
-    bool minimum[2] = {false, false};
-    for (int zijde : {1, 0})
-        minimum[zijde] = BetonGeg_BepaalMinimumDekking(m, d, g, zijde);
-    // the top bars resting on lattice girders: their cover is the one the girders leave (a girder too high is
-    // its own finding, not also a top cover below the minimum)
-    const bool tralie = BetonGeg_TralieDekking(g, hoogte);
-    const bool tralieTeHoog = tralie && g.liggerHoogte > Tralie_MaxHoogte(g, hoogte);
+    const DekkingStand stand = BepaalDekkingStand(m, d, g, hoogte);
+    const bool* minimum = stand.minimum;
+    const bool tralieTeHoog = stand.tralieTeHoog;
     for (int zijde : {0, 1}) {
         const BetonZijdeGeg& f = g.Zijde(zijde);
         if (zijde == 1 && tralieTeHoog)
