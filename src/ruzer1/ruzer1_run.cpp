@@ -739,9 +739,65 @@ void HerontwerpTweeLagen(BetonBalkData& d, const kprek::RekenModel* rm, const Be
                 }
             }
         }
-        if (!opnieuw) return;
+        if (!opnieuw) break;
         for (WapItem& it : items)
             if (it.verdeeld && it.status != WAPSTATUS_ITEM_MISLUKT) BerekenLangsWapeningItem(d, it, d.situatie, rm, inst);
+        VerdeelWapItems(d);
+    }
+    if (d.situatie == SITUATIE_NORMAAL) VersterkTweeLagen(d);
+}
+
+namespace {
+// Whether the bars laid at an item, each layer at its own depth, carry the item's moment by the rule of the check
+// of the bars laid.
+bool TweeLagenDragen(BetonBalkData& d, const WapItem& it) {
+    WalgStrook* s = ZoekWapBereikNode(d, VwapItemPositie(it));
+    if (s == nullptr || !s->doorsnede || !s->isBeton) return true;
+    KpbetDoorsnede* ds = s->doorsnede.get();
+    VwapItemStaven st;
+    for (std::size_t l = 0; l < 4; ++l) {
+        st.basis[l][0].aantal = it.lagen[l].aantal;
+        st.basis[l][0].diameter = it.lagen[l].diameter;
+    }
+    std::vector<KpbetLangsWap> lijst = VwapStaafRecords(*s, d, st, false);
+    if (lijst.empty()) return true;
+    // the section is left with the layer positions the design gave it
+    const double yBoven = ds->yBoven, yOnder = ds->yOnder;
+    const bool posities = ds->heeftPosities;
+    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(*s, 1, d.rekenType),
+                                     WalgLaagPositieMetDekking(*s, 0, d.rekenType));
+    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
+    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+    KpbetWapRes res;
+    KPBET_InitWapRes(&res);
+    const int code = KPBET_Bepaal_Opneembaar_Moment(ds, it.mMaatgevend, 0.0, &res);
+    KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
+    ds->yBoven = yBoven, ds->yOnder = yOnder, ds->heeftPosities = posities;
+    if (code == kpbet::WAPRES_ONMOGELIJK || !std::isfinite(res.MRd)) return true;  // the check says why
+    return code != kpbet::WAPRES_OVERSCHREDEN && !VwapMomentOverschreden(it.mMaatgevend, res.MRd);
+}
+}  // namespace
+
+void VersterkTweeLagen(BetonBalkData& d) {
+    // The design takes the bars of a face in two layers at their centroid. Near the limit of the compression zone
+    // the inner layer does not reach its yield strain, and the bars laid may carry a little less than the moment:
+    // such an item gets one bar more at a time (on the compression face where it has compression bars, as that
+    // keeps the compression zone down and the inner layer yielding; on the tension face otherwise) until its bars
+    // carry the moment (a few bars at most).
+    std::vector<WapItem>& items = d.resultaat[0].items;
+    for (int pas = 0; pas < 4; ++pas) {
+        bool opnieuw = false;
+        for (WapItem& it : items) {
+            if (!it.verdeeld || it.status == WAPSTATUS_ITEM_MISLUKT || std::fabs(it.mMaatgevend) < 1e4) continue;  // no moment (below 0.01 kNm)
+            const std::size_t trek = static_cast<std::size_t>(it.Zijde()), druk = 1 - trek;
+            if (it.lagen[trek + 2].aantal <= 0 || TweeLagenDragen(d, it)) continue;
+            const std::size_t z = it.drukWapening > 0.0 && it.lagen[druk].aantal > 0 ? druk : trek;
+            const WapLaag& l = it.lagen[z];
+            if (l.aantal <= 0) continue;
+            it.As[z] = std::max(it.As[z], (it.lagen[z].aantal + it.lagen[z + 2].aantal + 1) * KPBET_WapOpp(l.diameter));
+            opnieuw = true;
+        }
+        if (!opnieuw) return;
         VerdeelWapItems(d);
     }
 }

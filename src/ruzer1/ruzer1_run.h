@@ -110,6 +110,9 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
 // Designs the items again whose faces' bars take two layers with the layer at their bars' centroid, and lays their
 // bars again (the centroid settles in a few passes); not for floor elements.
 void HerontwerpTweeLagen(BetonBalkData& d, const kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst);
+// Where the bars of a face lie in two layers and those laid do not carry the item's moment at their own depths,
+// bars are added until they do (the normal situation).
+void VersterkTweeLagen(BetonBalkData& d);
 // The verdicts of the items (their bending design, the bars laid) and the stirrup zones of the data's situation.
 void BeoordeelBetonSituatie(BetonBalkData& d);
 // The findings of the check of the bars laid at each item (the prescribed-range check of the beam, `balk`

@@ -182,6 +182,46 @@ TEST(TweeLagen, OpDeLaagafstandEnHetZwaartepuntVanDeStaven) {
     }
 }
 
+// Two tension layers near the limit of the compression zone: 300 x 500, one span of 6 m under q = 120 kN/m
+// (M_Ed = 540 kNm), main bars 25 (cover 30, stirrup 8: d = 449.5 mm for the first layer, the layers 61.5 mm
+// apart, 4 bars a layer). Hand design with the bars at their centroid (8 bars: d = 449.5 - 30.75 = 418.75 mm,
+// x at its limit 0.6169 d = 258.31 mm, M_lim = 390.57 kNm): A_s = 3819.0 mm2 (8 bars of 25) and A_s2 = 933.3 mm2
+// (2 bars of 25). Those bars at their own depths (449.5 and 388.0, top 50.5; parabola-rectangle, steel
+// without hardening) carry only 539.55 kNm: x = 247.86 mm leaves the inner layer at a strain of 0.00195, below
+// yield (0.00217). The design adds a compression bar: 4 + 4 bars of 25 with 3 on top carry 585.11 kNm (x =
+// 219.70 mm), and the check of the bars laid finds nothing. (The beam still fails on the anchorage of its bottom
+// bars at the point supports, a matter of its own.)
+TEST(TweeLagen, DrukwapeningNabijDeGrens) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 120.0, 1, false, 0.5, 0.3);
+    BetonGeg g = ruzer1test::TestBetonGeg(500);
+    for (int z = 0; z < 2; ++z) g.Zijde(z).hoofdDiameter = 25;
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, g);
+    ASSERT_NE(d, nullptr);
+    std::ostringstream o;
+    SchrijfBetonUitvoer(o, g_Model);
+    const auto& items = d->resultaat[0].items;
+    const auto it = std::find_if(items.begin(), items.end(), [](const WapItem& i) { return i.Zijde() == 0; });
+    ASSERT_NE(it, items.end());
+    EXPECT_NEAR(it->mMaatgevend, -540e6, 0.001 * 540e6);
+    EXPECT_NEAR(it->doorsnedeWaarde, 418.75, 0.01);
+    EXPECT_NEAR(it->As[0], 3819.0, 0.001 * 3819.0);
+    EXPECT_EQ(it->lagen[0].aantal, 4);
+    EXPECT_EQ(it->lagen[2].aantal, 4);
+    EXPECT_EQ(it->lagen[1].aantal, 3);
+    EXPECT_EQ(it->lagen[1].diameter, 25.0);
+    EXPECT_EQ(o.str().find("\nerror "), std::string::npos) << o.str();
+    const std::size_t c = o.str().find("\ncheck 1 ");
+    ASSERT_NE(c, std::string::npos) << o.str();
+    std::istringstream regel(o.str().substr(c + 9));
+    double Md = 0, Aa = 0, Mu = 0;
+    int status = -1;
+    regel >> Md >> Aa >> Mu >> status;
+    EXPECT_NEAR(Mu, 585.11, 0.001 * 585.11);
+    EXPECT_EQ(status, 0);
+    for (const BetonReden& r : it->uitslag.redenen) EXPECT_NE(r.nummer, kOpmControleStaven) << o.str();
+}
+
 // A wide-slab floor 250 deep whose top bars (main bars 10, distribution bars 8) rest on lattice girders 150 high
 // standing on the bottom layer (cover 30, main bars outside): the top bars lie where the girders hold them,
 // 250 - 30 - 150 - 8 - 10 = 52 mm under the top face, whatever the record's top cover (30) says; without the
