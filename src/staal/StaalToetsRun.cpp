@@ -493,13 +493,15 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     // the quantities the element needs: shear, moment and torsion; the deflection data also the deflection (the
     // rotation is read by neither)
     const unsigned grootheden = alleenDoorbuiging ? 0x1Bu : 0x13u;
+    kprek::RekSelectieLezer& lezer = lezer_;
+    lezer.Bind(rm, s, grootheden);
     auto waarden = [&](double xm, double* doel) {
         for (const auto& g : gelezen)
             if (g.first == xm) {
                 std::copy(g.second.begin(), g.second.end(), doel);
                 return;
             }
-        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel, grootheden);
+        lezer.MinMax(ctx_, xm, doel);
         gelezen.emplace_back(xm, std::array<double, 12>{});
         std::copy(doel, doel + 12, gelezen.back().second.begin());
     };
@@ -571,7 +573,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         mo.V = Grootste(uit[0], uit[6]), mo.M = Grootste(uit[1], uit[7]), mo.w = Grootste(uit[3], uit[9]);
         mo.Mx = Grootste(uit[4], uit[10]);
         kprek::RekLastOpPositie last;
-        const bool lasten = kprek::RekSelectionLoadAtPosition(ctx_, rm, s, xm, last) == 0;
+        const bool lasten = lezer.LastOpPositie(ctx_, xm, last) == 0;
         KpstlKrD& f = w.kr.krachten[static_cast<std::size_t>(i)];
         float V = static_cast<float>(-mo.V * 1000.0), M = static_cast<float>(mo.M * 1e6);
         if (teken < 0) {
