@@ -139,6 +139,7 @@ bool StaalToetsRun::Start() {
     opleg_.assign(n, StaalOplegSet{});
     torsie_.assign(n, StaalTorsieSet{});
     kipLezing_.assign(n, KipLezing{});
+    vasteDoorsneden_.assign(n, StaalVasteDoorsneden{});
     // the nodes of the Sigmabeam bulkheads, when the model has Sigmabeam beams
     schotKnopen_.clear();
     if (Model_HeeftSigmabeamBalken(m_))
@@ -242,6 +243,7 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         meldingen_.assign(n, {});
         uc_.assign(n, {});
         kipLezing_.assign(n, {});
+        vasteDoorsneden_.assign(n, {});
         if (opties_.ucLijsten)
             ucLijsten_.Reserveer(rm.aantalStaven(), static_cast<int>(m_.proj.doorsneden.size()), static_cast<int>(n));
         // the element of every bar order position
@@ -508,9 +510,10 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
 
     // the check sections: standard, lateral supports, then the characteristic positions of torsion, shear and
     // moment and the positions where the load changes; two or three sections 2 mm apart where a result jumps
+    StaalVasteDoorsneden& vast = vasteDoorsneden_[static_cast<std::size_t>(e)];
+    StaalElement_VasteDoorsneden(w.ig, w.kr, m, vast);
     std::vector<KpstlDg>& d = w.ig.punten;
     d.clear();
-    StaalElement_StandaardDoorsneden(w.ig, w.kr, m, d);
     auto sprong = [&](double p) {
         waarden(p, uit);
         auto verschil = [&](int q) {
@@ -554,7 +557,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
             Doorsnede_Toevoegen(d, xu, PUNT_TIENDE);
         }
     }
-    const int np = Doorsneden_Opschonen(w.ig, static_cast<float>(L), d);
+    const int np = Doorsneden_Opschonen(w.ig, static_cast<float>(L), vast, d);
 
     // the forces and loads at every section: the governing (larger) of both sides, kN and kNm into N and Nmm;
     // the library's shear has the opposite sign; the distributed load the smaller of both sides
@@ -963,7 +966,7 @@ void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, St
     } else {
         s.voldoet = 1;  // unloaded in this situation: nothing is exceeded
     }
-    const std::string staaf = StaafTekst(s.eersteStaaf, s.laatsteStaaf);
+    std::string staaf;  // the bars' text, made for the first message
     for (const KpstlUc& entry : w.uc) {
         if (s.aantalMeldingen >= kSamenvattingMeldingen) break;
         if (!KPSTL_IsStaalWarning(entry.soort)) continue;
@@ -971,6 +974,7 @@ void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, St
         if (ernst < 2 && entry.code != 57 && entry.code != 127) continue;
         StaalSamenvattingMelding mld;
         mld.code = entry.code, mld.ernst = ernst, mld.soort = 2, mld.aantal = entry.aantalWaarden;
+        if (staaf.empty()) staaf = StaafTekst(s.eersteStaaf, s.laatsteStaaf);
         mld.tekst = staaf.substr(0, 31);
         mld.waarden = entry.waarden;
         StaalSamenvatting_VoegMeldingToe(s, mld);

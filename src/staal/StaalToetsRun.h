@@ -247,6 +247,7 @@ private:
         int32_t code = 0;
     };
     std::vector<KipLezing> kipLezing_;
+    std::vector<StaalVasteDoorsneden> vasteDoorsneden_;  // the standard sections of every element, cleaned once
     // storage kept from element to element: the result selection of the element's bars and lists
     std::unique_ptr<kprek::RekResultSelection> resultaatSel_;
     kprek::RekSelectieLezer lezer_;  // the selection's values at the element's sections
