@@ -261,10 +261,10 @@ void RekSelectieLezer::Bind(const RekenModel& m, const RekResultSelection& sel, 
     const int aantal = l == 0 ? sel.aantal1 : sel.aantal2;
     if (aantal == 0) continue;
     Helft h;
-    h.familie = l == 0 ? 3 : 4, h.slots = l == 0 ? 4 : 2, h.basis = l == 0 ? 0 : 4;
+    h.familie = l == 0 ? 3 : 4, h.aantalSlots = l == 0 ? 4 : 2, h.basis = l == 0 ? 0 : 4;
     h.niveaus = (grootheden >> h.basis) & (l == 0 ? 0xFu : 0x3u);
     if (h.niveaus == 0) continue;
-    for (int q = 0; q < h.slots; ++q) h.teken[q] = KPEXT_BEP_WISKUNDIG_TEKEN(RekQuantityCode(h.familie, q));
+    for (int q = 0; q < h.aantalSlots; ++q) h.teken[q] = KPEXT_BEP_WISKUNDIG_TEKEN(RekQuantityCode(h.familie, q));
     for (int d = 0; d < (sel.tweeLijsten ? 2 : 1); ++d) {
       // the points of half d in place (up to its closing zero record), bar by bar
       const int van = d * aantal, tot = std::min((d + 1) * aantal, static_cast<int>(lijst.size()));
@@ -304,17 +304,17 @@ void RekSelectieLezer::Waarden(RekContext& ctx, const Helft& h, const Staaf& s, 
   int zijden = idx < 0 ? 2 : 1;
   double w[2][4] = {};
   for (int z = 0; z < zijden; ++z)
-    for (int q = 0; q < h.slots; ++q)
+    for (int q = 0; q < h.aantalSlots; ++q)
       if ((h.niveaus >> q) & 1u) RekResultPointValue(ctx, s.p[eerste + z], q + 1, h.familie, X, w[z][q]);
   if (zijden == 2 && s.p[0].lineair()) {
     // linearised points give two sides only where they differ
     bool verschil = false;
-    for (int q = 0; q < h.slots; ++q)
+    for (int q = 0; q < h.aantalSlots; ++q)
       if (((h.niveaus >> q) & 1u) && std::fabs(w[0][q] - w[1][q]) > 1e-4) verschil = true;
     if (!verschil) zijden = 1;
   }
   for (int z = 0; z < zijden; ++z)
-    for (int q = 0; q < h.slots; ++q) {
+    for (int q = 0; q < h.aantalSlots; ++q) {
       if (!((h.niveaus >> q) & 1u)) continue;
       double v = h.teken[q] * w[z][q];
       if (std::fabs(v) < 1e-35) v = 0;

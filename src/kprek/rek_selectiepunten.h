@@ -56,7 +56,7 @@ class RekSelectieLezer {
   };
   // One half of a list: its family and slots, the levels asked, the chain's end and its bars in staven_.
   struct Helft {
-    int familie = 3, slots = 4, basis = 0;
+    int familie = 3, aantalSlots = 4, basis = 0;
     unsigned niveaus = 0;
     double teken[4] = {1, 1, 1, 1};  // KPEXT_BEP_WISKUNDIG_TEKEN of every slot
     double E = 0;
