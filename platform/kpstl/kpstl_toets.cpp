@@ -965,7 +965,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     if (exactNodig) {
       // the smaller governs; C1 then follows the exact value, so that C1, C2, l_kip and the load height still
       // give the M_cr used
-      const double m = KPSTL_Kip_Mcr_Ritz(exact);
+      const double m = KPSTL_Kip_Mcr_Ritz(exact, McrTabel > 0 ? McrTabel : HUGE_VAL);
       if (m > 0 && (!(McrTabel > 0) || m < McrTabel)) {
         if (McrTabel > 0) C1 *= m / McrTabel;
         Mcr = m, exactMaatgevend = true;
