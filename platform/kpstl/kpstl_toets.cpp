@@ -21,6 +21,8 @@
 // point load off the middle: the exact value of the line at its sections) and a cantilever (built in at its fixed
 // end, free at the other, the load at its height). C1 then becomes the factor that gives the governing M_cr.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -78,6 +80,25 @@ DRSN_KLASSE Max(DRSN_KLASSE a, DRSN_KLASSE b) { return std::max(a, b); }
 
 // ---- classification --------------------------------------------------------------------------------------
 
+// The class the table gives for the last values asked: the points of an element come with the same stress ratio
+// time after time (pure bending of a web, a flange in uniform compression), so the class is looked up, not worked
+// out again. The key is the values themselves, bit for bit.
+template <int n>
+struct LaatsteKlasse {
+  std::array<uint32_t, n> sleutel{};
+  DRSN_KLASSE klasse = 0;
+  bool gezet = false;
+  template <class F>
+  DRSN_KLASSE Van(const std::array<float, n>& waarden, F bepaal) {
+    std::array<uint32_t, n> s;
+    for (int i = 0; i < n; ++i) s[i] = std::bit_cast<uint32_t>(waarden[i]);
+    if (!gezet || s != sleutel) sleutel = s, klasse = bepaal(), gezet = true;
+    return klasse;
+  }
+};
+thread_local LaatsteKlasse<4> t_inwendig;
+thread_local LaatsteKlasse<2> t_uitstekendDruk;
+
 // an internal part with its edge stresses s1 >= s2 (compression positive); alpha from the plastic
 // distribution when given (>= 0), else the compressed share of the elastic one
 DRSN_KLASSE Inwendig(float eps, double verh, double s1, double s2, double alphaPl) {
@@ -85,11 +106,14 @@ DRSN_KLASSE Inwendig(float eps, double verh, double s1, double s2, double alphaP
   const double psi = std::clamp(s2 / s1, -3.0, 1.0);
   double alpha = alphaPl >= 0 ? alphaPl : (s2 >= 0 ? 1.0 : s1 / (s1 - s2));
   alpha = std::clamp(alpha, 0.0, 1.0);
-  float g1, g2, g3;
-  DRSN_KLASSE k = DRSN_PLAST_MET_ROT_KAP;
-  if (alpha <= 1e-6) return k;
-  EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(eps, Fl(verh), Fl(alpha), Fl(psi), &g1, &g2, &g3, &k);
-  return k;
+  if (alpha <= 1e-6) return DRSN_PLAST_MET_ROT_KAP;
+  const std::array<float, 4> a{eps, Fl(verh), Fl(alpha), Fl(psi)};
+  return t_inwendig.Van(a, [&] {
+    float g1, g2, g3;
+    DRSN_KLASSE k = DRSN_PLAST_MET_ROT_KAP;
+    EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(a[0], a[1], a[2], a[3], &g1, &g2, &g3, &k);
+    return k;
+  });
 }
 
 // an outstand with its stresses at the root and at the tip (compression positive)
@@ -99,7 +123,12 @@ DRSN_KLASSE Uitstekend(float eps, double verh, double sWortel, double sTip) {
   float g1, g2, g3;
   DRSN_KLASSE k = DRSN_PLAST_MET_ROT_KAP;
   if (std::fabs(sTip - sWortel) <= 1e-6 * s1) {
-    EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(eps, Fl(verh), &g1, &g2, &g3, &k);
+    const std::array<float, 2> a{eps, Fl(verh)};
+    k = t_uitstekendDruk.Van(a, [&] {
+      DRSN_KLASSE kd = DRSN_PLAST_MET_ROT_KAP;
+      EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(a[0], a[1], &g1, &g2, &g3, &kd);
+      return kd;
+    });
   } else if (sTip >= sWortel) {
     const float ks = EN3_P15_4_4_h2_kSigma_Extern(3, Fl(std::clamp(sWortel / sTip, -3.0, 1.0)));
     EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, Fl(verh), 1.0f, ks, &g1, &g2, &g3, &k);
@@ -1195,7 +1224,11 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
 
 void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w) {
   if (w == nullptr) return;
-  const int32_t code = KPSTL_InvoerKontrole(w);
+  KPSTL_Toets_Sterkte_Stab(w, KPSTL_InvoerKontrole(w));
+}
+
+void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w, int32_t code) {
+  if (w == nullptr) return;
   if (code != 0) {
     float waarde = 0;
     int aantal = 0;
