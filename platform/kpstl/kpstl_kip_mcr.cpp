@@ -189,19 +189,17 @@ bool AllesOnder(const Eigen::Matrix<double, n, n>& S, double x) {
     norm = std::max(norm, rij);
   }
   if (!(x > 0) || !(norm <= 1e4 * x)) return false;
-  double A[n][n], d[n];
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j <= i; ++j) A[i][j] = (i == j ? x : 0.0) - S(i, j);
-  // column by column: A[i][j] becomes L_ij d_j (i > j), d the pivots
+  // column by column: W[i][j] = L_ij d_j and L[i][j] = L_ij below the diagonal, the pivots d_j on it
+  double W[n][n], L[n][n];
   for (int j = 0; j < n; ++j) {
-    double dj = A[j][j];
-    for (int k = 0; k < j; ++k) dj -= A[j][k] * A[j][k] / d[k];
+    double dj = x - S(j, j);
+    for (int k = 0; k < j; ++k) dj -= W[j][k] * L[j][k];
     if (!(dj > 0)) return false;
-    d[j] = dj;
+    const double r = 1.0 / dj;
     for (int i = j + 1; i < n; ++i) {
-      double a = A[i][j];
-      for (int k = 0; k < j; ++k) a -= A[i][k] * A[j][k] / d[k];
-      A[i][j] = a;
+      double a = -S(i, j);
+      for (int k = 0; k < j; ++k) a -= W[i][k] * L[j][k];
+      W[i][j] = a, L[i][j] = a * r;
     }
   }
   return true;

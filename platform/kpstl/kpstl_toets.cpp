@@ -730,6 +730,30 @@ double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   return m(i - 1) + (m(i) - m(i - 1)) * (x - p[i - 1].positie) / l;
 }
 
+// whether the check points lie in order of position (none NaN): then the moment at a point is found from its index
+bool OpVolgorde(const KpstlWerkRecord& w) {
+  const auto& p = w.ig.punten;
+  for (size_t i = 1; i < p.size(); ++i)
+    if (!(p[i - 1].positie <= p[i].positie)) return false;
+  return true;
+}
+
+// MomentOp at the position of point i, the same value to the last bit: on points in order the search for the
+// stretch is the first point at that position
+double MomentBijPunt(const KpstlWerkRecord& w, size_t i, int as, bool opVolgorde) {
+  const auto& p = w.ig.punten;
+  const auto& k = w.kr.krachten;
+  const size_t n = std::min(p.size(), k.size());
+  const double x = p[i].positie;
+  if (!opVolgorde || i >= n || x <= p[0].positie || x >= p[n - 1].positie) return MomentOp(w, x, as);
+  auto m = [&](size_t j) { return as == 0 ? k[j].My : k[j].Mz; };
+  size_t j = i;
+  while (j > 0 && p[j - 1].positie >= x) --j;
+  const double l = p[j].positie - p[j - 1].positie;
+  if (!(l > 1e-9)) return m(j);
+  return m(j - 1) + (m(j) - m(j - 1)) * (x - p[j - 1].positie) / l;
+}
+
 struct MomentLijn {
   double ma = 0, mb = 0, mid = 0, q1 = 0, q3 = 0, ext = 0, posExt = 0;
 };
@@ -895,6 +919,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       }
     }
   }
+  const bool opVolgorde = OpVolgorde(w);
   for (const Deeltje& dl : delen) {
     const double lDeel = dl.x1 - dl.x0;
     if (!(lDeel > 1.0)) continue;
@@ -966,10 +991,11 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       // line itself, straight between its sections with the loads at the load height.
       std::vector<double> xs{0.0}, ms{ml.ma};
       double afwijking = 0, mMax = std::max(std::fabs(ml.ma), std::fabs(ml.mb));
-      for (const KpstlDg& d : w.ig.punten) {
+      for (size_t i = 0; i < w.ig.punten.size(); ++i) {
+        const KpstlDg& d = w.ig.punten[i];
         const double x = d.positie - dl.x0;
         if (!(x > 1e-3 * lDeel && x < lDeel - 1e-3 * lDeel) || x - xs.back() < 1e-3 * lDeel) continue;
-        const double t = x / lDeel, m = MomentOp(w, d.positie, 0);
+        const double t = x / lDeel, m = MomentBijPunt(w, i, 0, opVolgorde);
         const double vorm =
             ml.ma + (ml.mb - ml.ma) * t + wq * m0 * 4 * t * (1 - t) + (1 - wq) * m0 * 2 * std::min(t, 1 - t);
         afwijking = std::max(afwijking, std::fabs(m - vorm)), mMax = std::max(mMax, std::fabs(m));
