@@ -764,13 +764,8 @@ bool TweeLagenDragen(BetonBalkData& d, const WapItem& it) {
     // the section is left with the layer positions the design gave it
     const double yBoven = ds->yBoven, yOnder = ds->yOnder;
     const bool posities = ds->heeftPosities;
-    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(*s, 1, d.rekenType),
-                                     WalgLaagPositieMetDekking(*s, 0, d.rekenType));
-    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
-    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
     KpbetWapRes res;
-    KPBET_InitWapRes(&res);
-    const int code = KPBET_Bepaal_Opneembaar_Moment(ds, it.mMaatgevend, 0.0, &res);
+    const int code = VwapOpneembaarMoment(*s, d, ds, lijst, it.mMaatgevend, res);
     KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
     ds->yBoven = yBoven, ds->yOnder = yOnder, ds->heeftPosities = posities;
     if (code == kpbet::WAPRES_ONMOGELIJK || !std::isfinite(res.MRd)) return true;  // the check says why

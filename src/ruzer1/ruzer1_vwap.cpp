@@ -575,13 +575,8 @@ bool VwapWeerstandOpPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wa
     VoegStavenToe(*s, d, ds, uit.staven, 0, lijst);
     VoegStavenToe(*s, d, ds, uit.staven, 1, lijst);
     if (lijst.empty()) return true;
-    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(*s, 1, d.rekenType),
-                                     WalgLaagPositieMetDekking(*s, 0, d.rekenType));
-    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
-    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
     KpbetWapRes res;
-    KPBET_InitWapRes(&res);
-    const int status = KPBET_Bepaal_Opneembaar_Moment(ds, p.mMaatgevend, 0.0, &res);
+    const int status = VwapOpneembaarMoment(*s, d, ds, lijst, p.mMaatgevend, res);
     if (status != kpbet::WAPRES_ONMOGELIJK && std::isfinite(res.MRd)) {
         uit.MRd = std::fabs(res.MRd);
         uit.x = res.x;
@@ -603,6 +598,16 @@ bool VwapWeerstandOpPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wa
     }
     KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
     return true;
+}
+
+int VwapOpneembaarMoment(const WalgStrook& s, const BetonBalkData& d, KpbetDoorsnede* ds,
+                         const std::vector<KpbetLangsWap>& staven, double M, KpbetWapRes& res) {
+    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(s, 1, d.rekenType),
+                                     WalgLaagPositieMetDekking(s, 0, d.rekenType));
+    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
+    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(staven.size()), staven.data(), 0);
+    KPBET_InitWapRes(&res);
+    return KPBET_Bepaal_Opneembaar_Moment(ds, M, 0.0, &res);
 }
 
 bool VwapStavenOpPositie(const BetonBalkData& d, const VwapBereikTabel& t, double x, VwapItemStaven& st) {

@@ -112,6 +112,12 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
 std::vector<KpbetLangsWap> VwapStaafRecords(const WalgStrook& s, const BetonBalkData& d, const VwapItemStaven& st,
                                             bool brand);
 
+// The moment the stretch's section resists with `staven` (bar records of its section) at the layer positions of
+// its covers, for a design moment `M` (Nmm, its sign the side in tension): the library's status, `res` its
+// result. The bars stay on the section (for checks that read them next); the caller takes them off.
+int VwapOpneembaarMoment(const WalgStrook& s, const BetonBalkData& d, KpbetDoorsnede* ds,
+                         const std::vector<KpbetLangsWap>& staven, double M, KpbetWapRes& res);
+
 // Puts a stretch's section in fire for its lifetime (with `brand`, when the section can be designed in fire and
 // is not in fire already) and back afterwards.
 class VwapBrandSectie {
