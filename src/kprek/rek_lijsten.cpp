@@ -178,6 +178,29 @@ bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, 
   for (int j = 0; j < k; ++j)
     for (const RekResultPoint& p : S[j])
       if (!veelterm(p) || p.oorsprong != p0.oorsprong || p.RI != p0.RI || p.staaf != p0.staaf) return false;
+  // Every list one stretch, all of them the same one (a bar that no case loads within it): the one piece, each
+  // term's point added in order, as the walk below takes them.
+  bool eenStuk = p0.begin() < p0.eind() - 1e-9;
+  for (int j = 1; j < k && eenStuk; ++j)
+    eenStuk = S[j].size() == 1 && S[j][0].begin() == p0.begin() && S[j][0].eind() == p0.eind();
+  if (eenStuk && S[0].size() == 1) {
+    RekResultPoint& u = T.emplace_back(p0);
+    const int n0 = RekUsedCoefficients(p0);
+    for (int c = 0; c < n0; ++c) u.c[c] *= f[0];
+    u.thermisch *= f[0];
+    u.extra[0] *= f[0];
+    u.extra[1] *= f[0];
+    for (int j = 1; j < k; ++j) {
+      const RekResultPoint& s = S[j][0];
+      const int nc = RekUsedCoefficients(s);
+      for (int c = 0; c < nc; ++c) u.c[c] += f[j] * s.c[c];
+      u.thermisch += f[j] * s.thermisch;
+      u.extra[0] += f[j] * s.extra[0];
+      u.extra[1] += f[j] * s.extra[1];
+    }
+    u.punt = 1;
+    return true;
+  }
   // The cuts: the first list's stretch ends, then every later list's stretch starts where a start lies more than
   // 0.001 inside the piece that holds it (as RekSplitResultPoint cuts, term by term).  snede holds the pieces as
   // pairs (begin, end).

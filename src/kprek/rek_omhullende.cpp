@@ -2156,7 +2156,8 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
   // out of the caches (the case loop computed a whole combination in between), two bars (some 100 ns for
   // bending, 50 for torsion) leave the loop waiting on memory.
   constexpr int kVooruit = 4;
-  for (int i = 0; i < nb; ++i) {
+  const int van = filter ? std::max(0, st.filterVan) : 0, tot = filter ? std::min(nb, st.filterTot) : nb;
+  for (int i = van; i < tot; ++i) {
     if ((filter && (i >= filterN || filterStaaf[i] == 0)) || !lijsten[i]) continue;
     const RekLijst& k = *lijsten[i];
     const RekResultPoint* const kBegin = k.data();
@@ -2165,7 +2166,7 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
     // The points before a closing one (staaf 0): the first test stops there.
     int mb = static_cast<int>(kEind - kBegin);
     const RekOmhKompakt::Cellen& celBar = cellen[i];
-    if (i + kVooruit < nb) {
+    if (i + kVooruit < tot) {
       // The source points of a later bar and its cells are fetched while this one is tested.
       // (The first six lines at once, two points and the line they may reach into, then two lines a step: a line
       // past the list's end does no harm to a prefetch; addresses as integers.)

@@ -278,28 +278,22 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
   return RekSuperponeerKetens(ctx, m, g, termen, 0, m.aantalStaven());
 }
 
-int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
-                           const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
+int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
   const int nK = m.aantalKnopen();
-  const std::size_t nS = m.staven.size();
   m.knoopResA.resize(static_cast<std::size_t>(nK));
   m.knoopResB.resize(static_cast<std::size_t>(nK));
-  m.staafRes.resize(nS);
-  RekGevalKop kop;
   // Term by term, as the load vector adds the cases' loads: every value is 0 plus its terms in order, taken a row
   // at a time (each row written once).
   const std::size_t nT = termen.size();
   static thread_local std::vector<const RekKnoopResultaat*> bronA, bronB;
-  static thread_local std::vector<const RekStaafResultaat*> bronS;
   static thread_local std::vector<double> factor;
   bronA.resize(nT);
   bronB.resize(nT);
-  bronS.resize(nT);
   factor.resize(nT);
   for (std::size_t j = 0; j < nT; ++j) {
     bronA[j] = termen[j].first->knoopA.data();
     bronB[j] = termen[j].first->knoopB.data();
-    bronS[j] = termen[j].first->staven.data();
     factor[j] = termen[j].second;
   }
   for (int i = 0; i < nK; ++i) {
@@ -316,6 +310,30 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
     m.knoopResA[i] = RekKnoopResultaat{g + 1, i + 1, a};
     m.knoopResB[i] = RekKnoopResultaat{g + 1, i + 1, b};
   }
+  if (ctx.afgebroken()) return REK_AFGEBROKEN;
+  RekCaseChecks(ctx, m, g, controles);
+  m.status = g + 1;
+  if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
+    const int type = m.kombinaties[g - m.aantalGevallen()].type;
+    if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);
+  }
+  return REK_OK;
+}
+
+int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
+                           const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
+  if (const int rc = RekSuperponeerKnopen(ctx, m, g, termen, controles); rc != REK_OK) return rc;
+  const std::size_t nS = m.staven.size();
+  m.staafRes.resize(nS);
+  const std::size_t nT = termen.size();
+  static thread_local std::vector<const RekStaafResultaat*> bronS;
+  static thread_local std::vector<double> factor;
+  bronS.resize(nT);
+  factor.resize(nT);
+  for (std::size_t j = 0; j < nT; ++j) {
+    bronS[j] = termen[j].first->staven.data();
+    factor[j] = termen[j].second;
+  }
   for (std::size_t s = 0; s < nS; ++s) {
     std::array<double, 12> v{};
     for (std::size_t j = 0; j < nT; ++j) {
@@ -325,21 +343,15 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
     }
     m.staafRes[s] = RekStaafResultaat{g + 1, static_cast<int32_t>(s + 1), v};
   }
+  RekGevalKop kop;
   for (const auto& [t, f] : termen) {
     kop.totaal1 += f * t->kop.totaal1;
     kop.totaal2 += f * t->kop.totaal2;
   }
-  if (ctx.afgebroken()) return REK_AFGEBROKEN;
-  RekCaseChecks(ctx, m, g, controles);
   m.gevalKop.totaal1 = kop.totaal1;
   m.gevalKop.totaal2 = kop.totaal2;
   RekCaseHeader(m, g);
-  m.status = g + 1;
   eigenKnoopOmhullende(m);
-  if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
-    const int type = m.kombinaties[g - m.aantalGevallen()].type;
-    if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);
-  }
   // The bar end-force extremes of the case (moment, shear, -, torque), as the chains' build keeps them.
   RekResultaatLijsten& r = m.lijsten;
   for (int i = 0; i < 5; ++i) {

@@ -76,6 +76,12 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
 // chains of the bars van .. tot - 1 into result block 0 (the lists of the other bars are left as they were).
 int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
                            const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
+// What of the tables outlasts case g once the next case writes its own over them: the node results A and B (as
+// RekSuperponeerTabellen sums them), their checks (messages, check flag), the status and, for a combination, the
+// node envelope of its type.  The bar end forces, the header, the case's own node envelope and the end-force
+// extremes are left as they were (the previous case's).  The first part of RekSuperponeerTabellen.
+int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
 int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
                          const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot);
 

@@ -42,6 +42,9 @@ struct RekResultaatStaat {
   int32_t huidigId = 0, basisId = 0, stempelId = 0;
   // Bar filter of the result steps: empty processes every bar, else bars with a non-zero entry.
   std::vector<int32_t> staafFilter;
+  // Where the filter's user knows that it lets no bar outside [filterVan, filterTot) through (a group of bars),
+  // the envelope update walks only those; the defaults cover every bar.
+  int32_t filterVan = 0, filterTot = INT32_MAX;
   int huidigGeval = -1;   // 0-based case whose lists are being built
   // Bar-index binding of the design code: the bound model and per bar its first segment row.
   const void* gebondenModel = nullptr;

@@ -237,8 +237,8 @@ bool NaCombinatieLeestKetens(int type) {
 }
 
 // The combinations of a mode run -51 .. -60, all of them sums of the load cases, when nothing but the envelope of
-// their type reads a combination's chains: first every combination's tables (checks, header, node envelopes,
-// end-force extremes) in order, then the chains into the envelope a group of bars at a time, every combination in
+// their type reads a combination's chains: first every combination's node results in order (their checks and
+// the node envelope of the type; the last combination's whole tables, which are what the run leaves), then the chains into the envelope a group of bars at a time, every combination in
 // order for a group before the next group. A bar's envelope takes only that bar's chains, each combination's in
 // order as before, so the envelopes are the same bits; the group's chains of all the load cases and its
 // envelope stay in the processor's caches over the combinations instead of the whole model's passing through
@@ -260,7 +260,11 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         const int g = combinaties[static_cast<std::size_t>(i)];
         RekSetProgress(ctx, m, geval, g, 1, 4, 0);
         if (ctx.afgebroken()) return fout(kprek::REK_AFGEBROKEN);
-        const int rc = RekSuperponeerTabellen(ctx, m, g, termen[static_cast<std::size_t>(i)], controles);
+        // A combination's bar end forces, header, own node envelope and end-force extremes are written over by
+        // the next one's before anything reads them: only the last combination's tables are made whole.
+        const auto& t = termen[static_cast<std::size_t>(i)];
+        const int rc = i + 1 < n ? RekSuperponeerKnopen(ctx, m, g, t, controles)
+                                 : RekSuperponeerTabellen(ctx, m, g, t, controles);
         som.TelGesommeerd();
         if (rc != kprek::REK_OK) return fout(rc);
         m.status = g + 1;
@@ -286,9 +290,13 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         const int tot = std::min(nS, van + kBlokStaven);
         filter.assign(static_cast<std::size_t>(nS), 0);
         std::fill(filter.begin() + van, filter.begin() + tot, 1);
+        ctx.resultaat.filterVan = van;
+        ctx.resultaat.filterTot = tot;
         for (int i = 1; i < n && rc == 0; ++i) rc = voegToe(i, van, tot);
     }
     filter.clear();
+    ctx.resultaat.filterVan = 0;
+    ctx.resultaat.filterTot = INT32_MAX;
     if (rc != 0) return fout(rc);
     m.status = combinaties.back() + 1;
     return 0;

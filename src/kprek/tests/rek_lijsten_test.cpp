@@ -226,6 +226,8 @@ TEST(RekLijsten, TheOnePassSumIsTheSumOfTheListsAddedInTurn) {
       {"three lists, each cutting the last one's pieces",
        {{{0, 5}}, {{0, 2.5}, {2.5, 5}}, {{0, 1}, {1, 2.4995}, {2.4995, 3}, {3, 5}}}},
       {"ten lists of the program's limits", {}},
+      {"one stretch in every list, the same one", {{{0, 5}}, {{0, 5}}, {{0, 5}}, {{0, 5}}}},
+      {"one stretch in every list, a later one ending within 0.001", {{{0, 5}}, {{0, 5}}, {{0, 4.9995}}}},
   };
   for (const Geval& g : gevallen) {
     std::vector<RekLijst> L;

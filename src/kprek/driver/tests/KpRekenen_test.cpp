@@ -492,12 +492,16 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
     KpRekenStaat& s = KpRekenToestand();
     kprek::RekenModel& m = *KpHuidigRekenModel();
     ASSERT_GT(m.aantalStaven(), 40);
+    const double verhouding = m.verplaatsingsVerhouding;
     struct Uitslag {
         std::array<std::optional<kprek::RekLijstArray>, 12> omhullende, blok0;
-        kprek::RekResultaatLijsten::KnoopOmhullende knopen;
+        kprek::RekResultaatLijsten::KnoopOmhullende knopen, eigen;
         std::vector<kprek::RekKnoopResultaat> a, b;
         std::vector<kprek::RekStaafResultaat> staven;
         kprek::RekGevalKop kop;
+        std::array<double, 10> extremen{};
+        std::vector<std::string> meldingen;
+        bool controleVlag = false;
         int32_t huidig = 0, basis = 0, stempel = 0;
         int status = 0;
     };
@@ -505,6 +509,15 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
         kprek::RekResetModel(&m, -51);
         KpRekCallbacks cb;
         if (perCombinatie) cb.cb4 = [](kprek::RekenModel&, int) { return 0; };
+        // The load cases solved for the sums first, with the model's displacement check; then the check fires in
+        // every case and combination of the run (a limit of 1e-9 x the plan extent): each one's message is given,
+        // in their order.
+        m.verplaatsingsVerhouding = verhouding;
+        std::vector<std::pair<const kprek::RekGevalTerm*, double>> termen;
+        EXPECT_TRUE(som.Termen(*s.ctx, *s.analyse, m, m.aantalGevallen(), termen));
+        m.verplaatsingsVerhouding = 1e-9;
+        s.ctx->meldingen.clear();
+        m.controleVlag = false;
         EXPECT_EQ(RekKernelRun(*s.ctx, *s.analyse, m, -51, cb, KpRekSituaties{}, nullptr, nullptr, &som), 0);
         Uitslag u;
         for (std::size_t e = 0; e < 12; ++e) {
@@ -512,6 +525,10 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
             if (m.lijsten.blok[0].slot[e]) u.blok0[e] = *m.lijsten.blok[0].slot[e];
         }
         u.knopen = m.lijsten.knoopOmhullende[1];
+        u.eigen = m.lijsten.knoopOmhullende[0];
+        std::copy(std::begin(m.lijsten.extremen), std::end(m.lijsten.extremen), u.extremen.begin());
+        for (const kprek::RekMelding& r : s.ctx->meldingen) u.meldingen.push_back(r.onderwerp + ": " + r.tekst);
+        u.controleVlag = m.controleVlag;
         u.a = m.knoopResA;
         u.b = m.knoopResB;
         u.staven = m.staafRes;
@@ -559,16 +576,28 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
     winnaars = static_cast<int>(std::unique(ids.begin(), ids.end()) - ids.begin());
     EXPECT_GT(punten, 0);
     EXPECT_GE(winnaars, 4) << "more than a few combinations govern somewhere";
-    for (auto kant : {&kprek::RekResultaatLijsten::KnoopOmhullende::A, &kprek::RekResultaatLijsten::KnoopOmhullende::B}) {
-        const auto& x = groepen.knopen.*kant;
-        const auto& y = perCombinatie.knopen.*kant;
-        ASSERT_EQ(x.size(), y.size());
-        for (std::size_t k = 0; k < x.size(); ++k) {
-            EXPECT_EQ(x[k].gezet, y[k].gezet);
-            EXPECT_EQ(x[k].min, y[k].min) << "node " << k;
-            EXPECT_EQ(x[k].max, y[k].max) << "node " << k;
+    for (auto soort : {&Uitslag::knopen, &Uitslag::eigen})
+        for (auto kant : {&kprek::RekResultaatLijsten::KnoopOmhullende::A, &kprek::RekResultaatLijsten::KnoopOmhullende::B}) {
+            const auto& x = groepen.*soort.*kant;
+            const auto& y = perCombinatie.*soort.*kant;
+            ASSERT_EQ(x.size(), y.size());
+            for (std::size_t k = 0; k < x.size(); ++k) {
+                EXPECT_EQ(x[k].gezet, y[k].gezet);
+                EXPECT_EQ(x[k].min, y[k].min) << "node " << k;
+                EXPECT_EQ(x[k].max, y[k].max) << "node " << k;
+            }
         }
-    }
+    // The own node envelope is the last combination's values; the type's differs from it somewhere.
+    ASSERT_FALSE(groepen.eigen.A.empty());
+    EXPECT_EQ(groepen.eigen.A.back().max, groepen.a.back().v);
+    // The six load cases (solved in the run) and the fourteen combinations, each once, in order.
+    ASSERT_EQ(groepen.meldingen.size(), 20u);
+    EXPECT_NE(groepen.meldingen[6].find("belastingcombinatie 1 "), std::string::npos) << groepen.meldingen[6];
+    EXPECT_NE(groepen.meldingen[19].find("belastingcombinatie 14 "), std::string::npos) << groepen.meldingen[19];
+    EXPECT_EQ(groepen.meldingen, perCombinatie.meldingen);
+    EXPECT_TRUE(groepen.controleVlag);
+    EXPECT_EQ(groepen.extremen, perCombinatie.extremen);
+    EXPECT_NE(groepen.extremen[0], -1e38) << "the last combination's end-force extremes are there";
     ASSERT_EQ(groepen.a.size(), perCombinatie.a.size());
     for (std::size_t k = 0; k < groepen.a.size(); ++k) {
         EXPECT_EQ(groepen.a[k].v, perCombinatie.a[k].v);
@@ -577,7 +606,10 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
     ASSERT_EQ(groepen.staven.size(), perCombinatie.staven.size());
     for (std::size_t k = 0; k < groepen.staven.size(); ++k) EXPECT_EQ(groepen.staven[k].v, perCombinatie.staven[k].v);
     EXPECT_EQ(groepen.kop.totaal1, perCombinatie.kop.totaal1);
+    EXPECT_EQ(groepen.kop.totaal2, perCombinatie.kop.totaal2);
     EXPECT_EQ(groepen.kop.maxTranslatie, perCombinatie.kop.maxTranslatie);
+    EXPECT_EQ(groepen.kop.somKracht, perCombinatie.kop.somKracht);
+    EXPECT_EQ(groepen.kop.geval, perCombinatie.kop.geval);
     EXPECT_EQ(groepen.huidig, perCombinatie.huidig);
     EXPECT_EQ(groepen.basis, perCombinatie.basis);
     EXPECT_EQ(groepen.stempel, perCombinatie.stempel);
