@@ -221,12 +221,13 @@ int RekSelectionLoadPoints(RekContext& ctx, const RekenModel& m, const RekResult
   return 0;
 }
 
-int RekSelectionLoadAtPosition(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, double x,
-                               RekLastOpPositie& uit) {
+namespace {
+
+// The load at x on the load chain k of a selection of length S (RekSelectionLoadAtPosition).
+int LastOpKeten(RekContext& ctx, const RekenModel& m, const Keten& k, double S, double x, RekLastOpPositie& uit) {
   uit = RekLastOpPositie{};
-  const Keten k = LastKeten(sel);
   if (k.empty()) return -4;
-  const double S = RekSelectionLength(m, sel), E = k.back().eind();
+  const double E = k.back().eind();
   const double X = S > 1e-4 ? x * E / S : x;
   if (X < k.front().begin() - kOpGrens || X > E + kOpGrens) return -4;
   std::size_t i = 0;
@@ -240,6 +241,111 @@ int RekSelectionLoadAtPosition(RekContext& ctx, const RekenModel& m, const RekRe
     uit.puntLast = PuntLast(ctx, m, k[i], k[i + 1], Xg);
   }
   return 0;
+}
+
+}  // namespace
+
+int RekSelectionLoadAtPosition(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, double x,
+                               RekLastOpPositie& uit) {
+  const Keten k = LastKeten(sel);
+  return LastOpKeten(ctx, m, k, k.empty() ? 0.0 : RekSelectionLength(m, sel), x, uit);
+}
+
+void RekSelectieLezer::Bind(const RekenModel& m, const RekResultSelection& sel, unsigned grootheden) {
+  m_ = &m;
+  S_ = RekSelectionLength(m, sel);
+  helften_.clear();
+  staven_.clear();
+  for (int l = 0; l < 2; ++l) {
+    const RekLijst& lijst = l == 0 ? sel.lijst1 : sel.lijst2;
+    const int aantal = l == 0 ? sel.aantal1 : sel.aantal2;
+    if (aantal == 0) continue;
+    Helft h;
+    h.familie = l == 0 ? 3 : 4, h.aantalSlots = l == 0 ? 4 : 2, h.basis = l == 0 ? 0 : 4;
+    h.niveaus = (grootheden >> h.basis) & (l == 0 ? 0xFu : 0x3u);
+    if (h.niveaus == 0) continue;
+    for (int q = 0; q < h.aantalSlots; ++q) h.teken[q] = KPEXT_BEP_WISKUNDIG_TEKEN(RekQuantityCode(h.familie, q));
+    for (int d = 0; d < (sel.tweeLijsten ? 2 : 1); ++d) {
+      // the points of half d in place (up to its closing zero record), bar by bar
+      const int van = d * aantal, tot = std::min((d + 1) * aantal, static_cast<int>(lijst.size()));
+      int n = 0;
+      while (van + n < tot && lijst[static_cast<std::size_t>(van + n)].staaf != 0) ++n;
+      if (n == 0) continue;
+      const RekResultPoint* k = lijst.data() + van;
+      h.E = k[n - 1].eind();
+      h.eerste = staven_.size();
+      for (int i = 0; i < n;) {
+        int j = i;
+        while (j < n && k[j].staaf == k[i].staaf) ++j;
+        staven_.push_back({k + i, j - i, k[i].oorsprong});
+        i = j;
+      }
+      h.aantal = staven_.size() - h.eerste;
+      helften_.push_back(h);
+    }
+  }
+  const Keten k = LastKeten(sel);
+  last_ = k.p, lastAantal_ = k.n;
+}
+
+void RekSelectieLezer::Waarden(RekContext& ctx, const Helft& h, const Staaf& s, double X, double uit[12]) const {
+  // RekGetValuesAtPosition at X on the bar's points (no search, the family's first level leading): the query
+  // cache keeps this query as its last
+  RekQueryCache& Q = ctx.resultaat.query;
+  if (Q.c != 1 || Q.familie != h.familie || Q.e != 0 || Q.zoekWaarde != 0 || Q.staaf != s.p[0].staaf ||
+      Q.keten != s.p || Q.ketenAantal != s.n)
+    Q.zoekVlag = false;
+  Q.positie = X, Q.modus = 0, Q.familie = h.familie, Q.slot = 1, Q.staaf = s.p[0].staaf;
+  Q.c = 1, Q.d = 0, Q.e = 0, Q.zoekWaarde = 0, Q.keten = s.p, Q.ketenAantal = s.n;
+  int idx = 0, status = 0;
+  RekChainLocate(s.p, s.n, idx, X, status);
+  if (status != 0) return;
+  const int eerste = std::abs(idx) - 1;
+  int zijden = idx < 0 ? 2 : 1;
+  double w[2][4] = {};
+  for (int z = 0; z < zijden; ++z)
+    for (int q = 0; q < h.aantalSlots; ++q)
+      if ((h.niveaus >> q) & 1u) RekResultPointValue(ctx, s.p[eerste + z], q + 1, h.familie, X, w[z][q]);
+  if (zijden == 2 && s.p[0].lineair()) {
+    // linearised points give two sides only where they differ
+    bool verschil = false;
+    for (int q = 0; q < h.aantalSlots; ++q)
+      if (((h.niveaus >> q) & 1u) && std::fabs(w[0][q] - w[1][q]) > 1e-4) verschil = true;
+    if (!verschil) zijden = 1;
+  }
+  for (int z = 0; z < zijden; ++z)
+    for (int q = 0; q < h.aantalSlots; ++q) {
+      if (!((h.niveaus >> q) & 1u)) continue;
+      double v = h.teken[q] * w[z][q];
+      if (std::fabs(v) < 1e-35) v = 0;
+      uit[h.basis + q] = std::min(uit[h.basis + q], v);
+      uit[6 + h.basis + q] = std::max(uit[6 + h.basis + q], v);
+    }
+}
+
+void RekSelectieLezer::MinMax(RekContext& ctx, double x, double uit[12]) const {
+  for (int i = 0; i < 6; ++i) {
+    uit[i] = 1e38;
+    uit[6 + i] = -1e38;
+  }
+  for (const Helft& h : helften_) {
+    const double X = S_ > 1e-4 ? x * h.E / S_ : x;
+    // the bars holding the position (both at a joint)
+    const Staaf* st = staven_.data() + h.eerste;
+    std::size_t b = 0;
+    for (std::size_t i = 0; i < h.aantal; ++i)
+      if (st[i].oorsprong < X - 1e-4) b = i;
+    for (std::size_t i = b; i < h.aantal; ++i) {
+      if (i != b && std::fabs(st[i].oorsprong - X) > 0.001) break;
+      Waarden(ctx, h, st[i], X, uit);
+    }
+  }
+}
+
+int RekSelectieLezer::LastOpPositie(RekContext& ctx, double x, RekLastOpPositie& uit) const {
+  Keten k;
+  k.p = last_, k.n = lastAantal_;
+  return LastOpKeten(ctx, *m_, k, S_, x, uit);
 }
 
 }  // namespace kprek

@@ -1,8 +1,10 @@
 // Characteristic positions and applied loads along a result selection (the bars of a member in chain order),
 // read from its result chains: where a design check must look (bar and stretch ends, extremes and zero
-// crossings of a quantity) and which load acts at a position (distributed left and right, the point load).
+// crossings of a quantity), which load acts at a position (distributed left and right, the point load), and a
+// reader of the values and loads at many positions of one selection.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "rek_zebkop.h"
@@ -32,5 +34,41 @@ struct RekLastOpPositie {
 // 0; -4 without load data (an envelope or linearised chains, or x outside the selection).
 int RekSelectionLoadAtPosition(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, double x,
                                RekLastOpPositie& uit);
+
+// The values and loads of one selection at many positions, as a design check reads them at its check sections:
+// what does not depend on the position (the selection's length, the end and the bars of every chain half, the
+// load chain) is found once when bound. MinMax gives what RekSelectionMinMax gives and LastOpPositie what
+// RekSelectionLoadAtPosition gives, bit for bit, and they leave the query cache of the context as those do.
+// The reader refers to the selection and the model: bind it again after either changes (sel.grootheid may).
+// Its room is kept from binding to binding.
+class RekSelectieLezer {
+ public:
+  void Bind(const RekenModel& m, const RekResultSelection& sel, unsigned grootheden = 0x3F);
+  void MinMax(RekContext& ctx, double x, double uit[12]) const;
+  int LastOpPositie(RekContext& ctx, double x, RekLastOpPositie& uit) const;
+
+ private:
+  // The points of one bar within a chain half, in place; the bar start's chain position.
+  struct Staaf {
+    const RekResultPoint* p = nullptr;
+    int n = 0;
+    double oorsprong = 0;
+  };
+  // One half of a list: its family and slots, the levels asked, the chain's end and its bars in staven_.
+  struct Helft {
+    int familie = 3, aantalSlots = 4, basis = 0;
+    unsigned niveaus = 0;
+    double teken[4] = {1, 1, 1, 1};  // KPEXT_BEP_WISKUNDIG_TEKEN of every slot
+    double E = 0;
+    std::size_t eerste = 0, aantal = 0;
+  };
+  void Waarden(RekContext& ctx, const Helft& h, const Staaf& s, double X, double uit[12]) const;
+  const RekenModel* m_ = nullptr;
+  double S_ = 0;
+  std::vector<Helft> helften_;
+  std::vector<Staaf> staven_;
+  const RekResultPoint* last_ = nullptr;  // the load chain (none: no load data)
+  std::size_t lastAantal_ = 0;
+};
 
 }  // namespace kprek

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "kpstl_kip.h"
@@ -76,6 +77,42 @@ void Doorsneden_VanResultaatPunten(const std::vector<double>& punten, int32_t vl
     }
 }
 
+namespace {
+// A section within the element (a position between L and 1.001 L becomes L), or false for one outside it.
+bool Binnen(KpstlDg& s, float L) {
+    if (s.positie > L && s.positie <= 1.001f * L) s.positie = L;
+    return !(s.positie < -1.0f || s.positie > L + 1.0f);
+}
+
+// Puts section s behind those at or before its position (its number in `binnen`): sections at the same position
+// stay in the order they came.
+void Plaats(const KpstlDg& s, std::vector<KpstlDg>& binnen, std::vector<std::pair<float, uint32_t>>& volgorde) {
+    const auto na = std::upper_bound(volgorde.begin(), volgorde.end(), s.positie,
+                                     [](float p, const std::pair<float, uint32_t>& a) { return p < a.first; });
+    volgorde.insert(na, {s.positie, static_cast<uint32_t>(binnen.size())});
+    binnen.push_back(s);
+}
+
+// Appends section s to the cleaned d: a neighbour closer than 1.5 mm merges into s with the flags of both.
+void Voeg(std::vector<KpstlDg>& d, const KpstlDg& s) {
+    if (!d.empty() && s.positie - d.back().positie < kSamenvoegen) {
+        const int32_t vlaggen = d.back().vlaggen | s.vlaggen;
+        d.back() = s;
+        d.back().vlaggen = vlaggen;
+        return;
+    }
+    d.push_back(s);
+}
+
+KpstlDg Standaard(const std::pair<float, int32_t>& p) {
+    KpstlDg s;
+    s.positie = p.first;
+    s.vlaggen = p.second;
+    s.staaf = -1;
+    return s;
+}
+}  // namespace
+
 int Doorsneden_Opschonen(KpstlIg& ig, float L, std::vector<KpstlDg>& d) {
     // sorted by position, sections at the same position in the order they came (a few dozen sections: each is
     // put behind those at or before its position, by its position and number, so that only these move); the room
@@ -84,25 +121,80 @@ int Doorsneden_Opschonen(KpstlIg& ig, float L, std::vector<KpstlDg>& d) {
     static thread_local std::vector<std::pair<float, uint32_t>> volgorde;
     binnen.clear();
     volgorde.clear();
-    for (KpstlDg s : d) {
-        if (s.positie > L && s.positie <= 1.001f * L) s.positie = L;
-        if (s.positie < -1.0f || s.positie > L + 1.0f) continue;
-        const auto na = std::upper_bound(volgorde.begin(), volgorde.end(), s.positie,
-                                         [](float p, const std::pair<float, uint32_t>& a) { return p < a.first; });
-        volgorde.insert(na, {s.positie, static_cast<uint32_t>(binnen.size())});
-        binnen.push_back(s);
-    }
+    for (KpstlDg s : d)
+        if (Binnen(s, L)) Plaats(s, binnen, volgorde);
     d.clear();
+    for (const auto& plek : volgorde) Voeg(d, binnen[plek.second]);
+    StaalElement_KoppelDoorsnedenAanStaven(ig, d);
+    return static_cast<int>(d.size());
+}
+
+void StaalElement_VasteDoorsneden(const KpstlIg& ig, const KpstlKr& kr, int m, StaalVasteDoorsneden& v) {
+    // what the standard sections are made from
+    static thread_local std::vector<float> sleutel;
+    sleutel.clear();
+    sleutel.push_back(static_cast<float>(m));
+    sleutel.push_back(kr.systeemLengte[0]);
+    for (const KpstlSg& sg : ig.staven) sleutel.push_back(sg.start), sleutel.push_back(sg.lengte);
+    bool teksten = false;
+    if (m >= 0 && m <= 1) {
+        const KpstlKipSet& set = kr.kip[static_cast<std::size_t>(m)];
+        for (int z = 0; z < 2; ++z) {
+            const int32_t soort = set.steunSoort[static_cast<std::size_t>(z)];
+            sleutel.push_back(static_cast<float>(soort));
+            if (soort != KIPSTEUN_SOORT_DELEN && soort != KIPSTEUN_SOORT_FOUT) continue;
+            teksten = true;
+            const int n = std::min<int>(set.aantalDelen[static_cast<std::size_t>(z)], kMaxDelen);
+            sleutel.push_back(static_cast<float>(n));
+            for (int j = 0; j < n; ++j) sleutel.push_back(set.lengte[static_cast<std::size_t>(z)][static_cast<std::size_t>(j)]);
+        }
+    }
+    const bool zelfde = sleutel.size() == v.sleutel.size() &&
+                        std::memcmp(sleutel.data(), v.sleutel.data(), sleutel.size() * sizeof(float)) == 0 &&
+                        (!teksten || (v.boven == kr.kipTekstBoven && v.onder == kr.kipTekstOnder));
+    if (zelfde && !v.sleutel.empty()) return;
+    v.sleutel = sleutel;
+    v.boven = teksten ? kr.kipTekstBoven : std::string();
+    v.onder = teksten ? kr.kipTekstOnder : std::string();
+    static thread_local std::vector<KpstlDg> d, binnen;
+    static thread_local std::vector<std::pair<float, uint32_t>> volgorde;
+    d.clear(), binnen.clear(), volgorde.clear();
+    StaalElement_StandaardDoorsneden(ig, kr, m, d);
+    const float L = kr.systeemLengte[0];
+    v.geordend = std::none_of(d.begin(), d.end(), [](const KpstlDg& s) { return std::isnan(s.positie); });
+    v.punten.clear();
+    if (!v.geordend) {
+        // a position without order: kept as they came, to be sorted with the element's other sections
+        for (const KpstlDg& s : d) v.punten.emplace_back(s.positie, s.vlaggen);
+        return;
+    }
+    for (KpstlDg s : d)
+        if (Binnen(s, L)) Plaats(s, binnen, volgorde);
+    for (const auto& plek : volgorde) v.punten.emplace_back(binnen[plek.second].positie, binnen[plek.second].vlaggen);
+}
+
+int Doorsneden_Opschonen(KpstlIg& ig, float L, const StaalVasteDoorsneden& vast, std::vector<KpstlDg>& d) {
+    static thread_local std::vector<KpstlDg> binnen;
+    static thread_local std::vector<std::pair<float, uint32_t>> volgorde;
+    if (!vast.geordend || std::any_of(d.begin(), d.end(), [](const KpstlDg& s) { return std::isnan(s.positie); })) {
+        // a position without order: the sections sorted all together
+        d.insert(d.begin(), vast.punten.size(), KpstlDg{});
+        for (std::size_t i = 0; i < vast.punten.size(); ++i) d[i] = Standaard(vast.punten[i]);
+        return Doorsneden_Opschonen(ig, L, d);
+    }
+    binnen.clear();
+    volgorde.clear();
+    for (KpstlDg s : d)
+        if (Binnen(s, L)) Plaats(s, binnen, volgorde);
+    // the standard sections came first: a section of d goes behind those at or before its position
+    d.clear();
+    std::size_t i = 0;
     for (const auto& plek : volgorde) {
         const KpstlDg& s = binnen[plek.second];
-        if (!d.empty() && s.positie - d.back().positie < kSamenvoegen) {
-            const int32_t vlaggen = d.back().vlaggen | s.vlaggen;
-            d.back() = s;
-            d.back().vlaggen = vlaggen;
-            continue;
-        }
-        d.push_back(s);
+        for (; i < vast.punten.size() && !(s.positie < vast.punten[i].first); ++i) Voeg(d, Standaard(vast.punten[i]));
+        Voeg(d, s);
     }
+    for (; i < vast.punten.size(); ++i) Voeg(d, Standaard(vast.punten[i]));
     StaalElement_KoppelDoorsnedenAanStaven(ig, d);
     return static_cast<int>(d.size());
 }

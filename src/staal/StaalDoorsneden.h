@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kpstl_werkrecord.h"
@@ -49,6 +50,21 @@ int Sigmabeam_ZoekProfielInBuffer(const std::vector<std::string>& namen, const s
 // with the flags of both. Then every section gets its bar (StaalElement_KoppelDoorsnedenAanStaven). Returns the
 // number of sections.
 int Doorsneden_Opschonen(KpstlIg& ig, float L, std::vector<KpstlDg>& d);
+
+// The standard sections of an element (StaalElement_StandaardDoorsneden) cleaned once for all its combinations:
+// within the element and in the order Doorsneden_Opschonen sorts them (position [mm], flags), with what they
+// were made from (the bars, the length, the lateral-torsional set and its texts).
+struct StaalVasteDoorsneden {
+    std::vector<float> sleutel;
+    std::string boven, onder;
+    std::vector<std::pair<float, int32_t>> punten;
+    bool geordend = true;  // false: a position is not a number, the sections are kept as they came
+};
+// Makes v hold the standard sections of the element, unless it holds them already for the same input.
+void StaalElement_VasteDoorsneden(const KpstlIg& ig, const KpstlKr& kr, int m, StaalVasteDoorsneden& v);
+// Doorsneden_Opschonen of the standard sections `vast` (made for the same ig, L and set) followed by the sections
+// d: the same sections in the same order, without sorting the standard ones again.
+int Doorsneden_Opschonen(KpstlIg& ig, float L, const StaalVasteDoorsneden& vast, std::vector<KpstlDg>& d);
 
 // Each section gets the 1-based index of the first bar record whose end (plus 2.2 mm for the last) is at or
 // beyond its position.

@@ -139,6 +139,7 @@ bool StaalToetsRun::Start() {
     opleg_.assign(n, StaalOplegSet{});
     torsie_.assign(n, StaalTorsieSet{});
     kipLezing_.assign(n, KipLezing{});
+    vasteDoorsneden_.assign(n, StaalVasteDoorsneden{});
     // the nodes of the Sigmabeam bulkheads, when the model has Sigmabeam beams
     schotKnopen_.clear();
     if (Model_HeeftSigmabeamBalken(m_))
@@ -242,6 +243,7 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         meldingen_.assign(n, {});
         uc_.assign(n, {});
         kipLezing_.assign(n, {});
+        vasteDoorsneden_.assign(n, {});
         if (opties_.ucLijsten)
             ucLijsten_.Reserveer(rm.aantalStaven(), static_cast<int>(m_.proj.doorsneden.size()), static_cast<int>(n));
         // the element of every bar order position
@@ -493,22 +495,25 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     // the quantities the element needs: shear, moment and torsion; the deflection data also the deflection (the
     // rotation is read by neither)
     const unsigned grootheden = alleenDoorbuiging ? 0x1Bu : 0x13u;
+    kprek::RekSelectieLezer& lezer = lezer_;
+    lezer.Bind(rm, s, grootheden);
     auto waarden = [&](double xm, double* doel) {
         for (const auto& g : gelezen)
             if (g.first == xm) {
                 std::copy(g.second.begin(), g.second.end(), doel);
                 return;
             }
-        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel, grootheden);
+        lezer.MinMax(ctx_, xm, doel);
         gelezen.emplace_back(xm, std::array<double, 12>{});
         std::copy(doel, doel + 12, gelezen.back().second.begin());
     };
 
     // the check sections: standard, lateral supports, then the characteristic positions of torsion, shear and
     // moment and the positions where the load changes; two or three sections 2 mm apart where a result jumps
+    StaalVasteDoorsneden& vast = vasteDoorsneden_[static_cast<std::size_t>(e)];
+    StaalElement_VasteDoorsneden(w.ig, w.kr, m, vast);
     std::vector<KpstlDg>& d = w.ig.punten;
     d.clear();
-    StaalElement_StandaardDoorsneden(w.ig, w.kr, m, d);
     auto sprong = [&](double p) {
         waarden(p, uit);
         auto verschil = [&](int q) {
@@ -552,7 +557,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
             Doorsnede_Toevoegen(d, xu, PUNT_TIENDE);
         }
     }
-    const int np = Doorsneden_Opschonen(w.ig, static_cast<float>(L), d);
+    const int np = Doorsneden_Opschonen(w.ig, static_cast<float>(L), vast, d);
 
     // the forces and loads at every section: the governing (larger) of both sides, kN and kNm into N and Nmm;
     // the library's shear has the opposite sign; the distributed load the smaller of both sides
@@ -571,7 +576,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         mo.V = Grootste(uit[0], uit[6]), mo.M = Grootste(uit[1], uit[7]), mo.w = Grootste(uit[3], uit[9]);
         mo.Mx = Grootste(uit[4], uit[10]);
         kprek::RekLastOpPositie last;
-        const bool lasten = kprek::RekSelectionLoadAtPosition(ctx_, rm, s, xm, last) == 0;
+        const bool lasten = lezer.LastOpPositie(ctx_, xm, last) == 0;
         KpstlKrD& f = w.kr.krachten[static_cast<std::size_t>(i)];
         float V = static_cast<float>(-mo.V * 1000.0), M = static_cast<float>(mo.M * 1e6);
         if (teken < 0) {
@@ -720,7 +725,7 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
         if (invoer != 0)
             KPSTL_Next_Warning(&w.uc, 0, 0.0f, 0, 0, 0, 0, invoer);
         else
-            KPSTL_Toets_Sterkte_Stab(&w);
+            KPSTL_Toets_Sterkte_Stab(&w, invoer);
     }
     if (invoer == kpstl::MLD_NIET_GETOETST || invoer == kpstl::MLD_STAALBETON) {
         // the kind of section the member check does not verify, for the reason of the verdict
@@ -961,7 +966,7 @@ void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, St
     } else {
         s.voldoet = 1;  // unloaded in this situation: nothing is exceeded
     }
-    const std::string staaf = StaafTekst(s.eersteStaaf, s.laatsteStaaf);
+    std::string staaf;  // the bars' text, made for the first message
     for (const KpstlUc& entry : w.uc) {
         if (s.aantalMeldingen >= kSamenvattingMeldingen) break;
         if (!KPSTL_IsStaalWarning(entry.soort)) continue;
@@ -969,6 +974,7 @@ void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, St
         if (ernst < 2 && entry.code != 57 && entry.code != 127) continue;
         StaalSamenvattingMelding mld;
         mld.code = entry.code, mld.ernst = ernst, mld.soort = 2, mld.aantal = entry.aantalWaarden;
+        if (staaf.empty()) staaf = StaafTekst(s.eersteStaaf, s.laatsteStaaf);
         mld.tekst = staaf.substr(0, 31);
         mld.waarden = entry.waarden;
         StaalSamenvatting_VoegMeldingToe(s, mld);

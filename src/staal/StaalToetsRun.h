@@ -26,6 +26,7 @@
 #include "StaalUitslag.h"
 #include "kpstl_werkrecord.h"
 #include "rek_query.h"
+#include "rek_selectiepunten.h"
 
 namespace kprek {
 struct RekenModel;
@@ -246,8 +247,10 @@ private:
         int32_t code = 0;
     };
     std::vector<KipLezing> kipLezing_;
+    std::vector<StaalVasteDoorsneden> vasteDoorsneden_;  // the standard sections of every element, cleaned once
     // storage kept from element to element: the result selection of the element's bars and lists
     std::unique_ptr<kprek::RekResultSelection> resultaatSel_;
+    kprek::RekSelectieLezer lezer_;  // the selection's values at the element's sections
     std::vector<int> staven_;
     std::vector<double> punten_;
     std::vector<float> moment_;

@@ -2,6 +2,8 @@
 // the support forces at its ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "StaalDoorsneden.h"
@@ -102,6 +104,62 @@ TEST(StaalDoorsneden, TheLateralSupportsOfAFlangeInPartsGiveSections) {
             EXPECT_TRUE(s.vlaggen & PUNT_BOVEN_NIET_GESTEUND);
         }
     EXPECT_EQ(steunen, (std::vector<float>{0, 2000, 4000, 6000}));  // 2 mm from the joint's sections: kept apart
+}
+
+// The standard sections cleaned once and the element's own sections merged in give what cleaning them all
+// together gives (positions, flags and bars, bit for bit), also when one element's record serves the next with
+// other bars, another length or other lateral supports.
+TEST(StaalDoorsneden, TheStandardSectionsCleanedOnceGiveWhatCleaningAllGives) {
+    KpstlIg een;
+    een.staven.resize(1);
+    een.staven[0].start = 0, een.staven[0].lengte = 6000, een.staven[0].staaf = 1;
+    const struct {
+        const char* wat;
+        KpstlIg ig;
+        float L;
+        const char* kip;  // the top flange's lateral supports ("": none)
+        std::vector<std::pair<double, int32_t>> eigen;  // the element's own sections [mm] and flags
+    } gevallen[] = {
+        {"two bars", TweeStaven(), 6000, "", {{2000, PUNT_MOMENT}, {2001, PUNT_DWARSKRACHT}, {3000, PUNT_MOMENT}}},
+        {"one bar", een, 6000, "", {{2000, PUNT_MOMENT}}},
+        // at a standard position, 1 mm either side, at the joint's sections, at the ends and beyond them
+        {"ties and neighbours", TweeStaven(), 6000, "",
+         {{3000, PUNT_TORSIE}, {2999, PUNT_MOMENT}, {1998, PUNT_MOMENT}, {0, PUNT_MOMENT}, {-0.5, PUNT_TIENDE},
+          {6000, PUNT_MOMENT}, {6003, PUNT_MOMENT}, {6010, PUNT_MOMENT}, {-2, PUNT_MOMENT}, {4500.7, PUNT_TORSIE}}},
+        {"one bar, other length", een, 5000, "", {{2500, PUNT_MOMENT}, {4999, PUNT_DWARSKRACHT}}},
+        {"supports in parts", TweeStaven(), 6000, "3*2", {{2000, PUNT_MOMENT}, {4001, PUNT_MOMENT}}},
+        {"other parts", TweeStaven(), 6000, "2*1,5; 3", {{3000.5, PUNT_MOMENT}}},
+        {"no own sections", TweeStaven(), 6000, "3*2", {}},
+        {"a position that is no number", TweeStaven(), 6000, "", {{1000, PUNT_MOMENT}, {NAN, PUNT_MOMENT}}},
+    };
+    StaalVasteDoorsneden vast;  // one record for all cases, as an element's is for all its combinations
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        KpstlIg ig = g.ig;
+        KpstlKr kr;
+        kr.systeemLengte = {g.L, g.L};
+        kr.kipTekstBoven = g.kip;
+        if (*g.kip) {
+            int32_t code = -1, ok[2] = {0, 0}, status = 0;
+            KPSTL_BepaalKipSteunAfst(&kr, g.kip, "", g.L, 0, 1, 0, &code, ok, &status);
+            ASSERT_EQ(code, 0);
+        }
+        std::vector<KpstlDg> alle, eigen;
+        StaalElement_StandaardDoorsneden(ig, kr, 0, alle);
+        for (const auto& [x, vlag] : g.eigen) Doorsnede_Toevoegen(alle, x, vlag), Doorsnede_Toevoegen(eigen, x, vlag);
+        for (int keer = 0; keer < 2; ++keer) {
+            StaalElement_VasteDoorsneden(ig, kr, 0, vast);
+            std::vector<KpstlDg> d = eigen, verwacht = alle;
+            KpstlIg a = ig, b = ig;
+            const int n = Doorsneden_Opschonen(a, g.L, verwacht);
+            ASSERT_EQ(Doorsneden_Opschonen(b, g.L, vast, d), n);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(std::memcmp(&d[i].positie, &verwacht[i].positie, sizeof(float)), 0) << i;
+                EXPECT_EQ(d[i].vlaggen, verwacht[i].vlaggen) << i;
+                EXPECT_EQ(d[i].staaf, verwacht[i].staaf) << i;
+            }
+        }
+    }
 }
 
 // A uniform load of 10 kN/m downward over 6 m: M(x) = -q x (L - x) / 2 (sagging negative), 45 kNm at mid-span.
