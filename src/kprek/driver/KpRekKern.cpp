@@ -380,8 +380,9 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                    !sit.generator && !sit.volgende && !ctx.naStaafKrachten && (!wrk || !wrk->Geldig()) &&
                    ctx.resultaat.staafFilter.empty() && !NaCombinatieLeestKetens(-geval - 50);
     bool inBlokken = false;
-    // Such a run's load cases are kept as they are solved, for its sums (what an earlier run kept is not taken).
-    const bool bewaren = blokken;
+    // Such a run's load cases are kept as they are solved, for its sums, unless an earlier run of the model already
+    // made them (what an earlier run kept is not taken).
+    const bool bewaren = blokken && !som->Gevuld(m);
     if (som) som->VergeetBewaard();
     std::vector<int> combinaties;
     std::vector<std::vector<std::pair<const RekGevalTerm*, double>>> termen;

@@ -98,6 +98,9 @@ class KpRekGevalSom {
     // every load case of m was kept, in order; forgotten then.
     void BewaarGeval(kprek::RekenModel& m, int g, bool gemeld);
     void VergeetBewaard() { bewaardModel_ = nullptr, bewaard_.clear(), bewaardGemeld_.clear(); }
+    // Whether the load cases of m are at hand for the sums (a later run of m does not keep its own then).
+    bool Gevuld(const kprek::RekenModel& m) const { return model_ == &m; }
+    std::size_t bewaard() const { return bewaard_.size(); }  // load cases kept so far for the next Vul
     int overgenomen() const { return overgenomen_; }  // load cases taken from their run instead of solved again
     // Forgets the load cases (the analysis model was made again: its results are not those kept).
     void Vergeet() {

@@ -622,6 +622,12 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
     EXPECT_EQ(somPerCombinatie.overgenomen(), 0);
     vergelijk(groepen, perCombinatie);
     EXPECT_TRUE(groepen.meldingen.empty());
+    // A second run of the model with the cases at hand keeps no copies of its own load cases.
+    const Uitslag weer = draai(false, somGroepen, false);
+    EXPECT_EQ(somGroepen.bewaard(), 0u);
+    EXPECT_EQ(somGroepen.overgenomen(), 6);
+    EXPECT_EQ(somGroepen.opgelost(), 0);
+    vergelijk(weer, perCombinatie);
     KpRekGevalSom somGroepenM, somPerCombinatieM;
     const Uitslag groepenM = draai(false, somGroepenM, true);
     EXPECT_EQ(somGroepenM.perStaafGroep(), 1);
