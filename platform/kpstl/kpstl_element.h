@@ -129,6 +129,9 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w);
 // lateral-torsional buckling and their interaction; every check one entry of w->uc, every message a warning
 // entry. An input that KPSTL_InvoerKontrole refuses gives only its message.
 void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w);
+// The same check of an input whose answer of KPSTL_InvoerKontrole the caller has (invoer), made on this very record
+// and nothing changed since: the input is not checked again.
+void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w, int32_t invoer);
 // The composite check of concrete-filled tubes (types 40, 41) is installed by the program; without one the
 // element gets message 127. The function fills w->uc like KPSTL_Toets_Sterkte_Stab.
 using KpstlStaalBetonToets = std::function<void(KpstlWerkRecord*)>;

@@ -20,6 +20,7 @@
 // underside, 0 bottom flange, 0.5 centroid, 1 top flange; -0.1 and 1.1 lie below and above the section.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -136,4 +137,7 @@ struct KpstlKipLigger {
 // moments and loads together, a load above the shear centre destabilising (an upward one below it). Energy of
 // the buckled member by the Ritz method with sine series (kpstl_kip_mcr.cpp); 0 when it cannot be formed, 1e10
 // when the line cannot buckle the member.
-double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b);
+// Where only a value below `onder` matters (the element check takes the smaller of this and the table's M_cr), a
+// critical moment that certainly lies above onder is not searched to the end: the answer is then a value above
+// onder (onder (1 + 1e-6) or more); every answer below onder is the one without the bound, to the last bit.
+double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b, double onder = HUGE_VAL);

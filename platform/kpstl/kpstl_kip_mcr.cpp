@@ -177,9 +177,39 @@ double GrootsteEigenwaarde(const Eigen::Matrix<double, n, n>& S) {
   return (lo + hi) / 2;
 }
 
-// the critical load factor for one set of series of N terms; 0 when it cannot be formed, infinity without buckling
+// Whether every eigenvalue of the symmetric matrix S lies below x, by the factors L D L^T of x I - S: all pivots
+// positive. The factors of a matrix whose norm is not far above x are accurate to some 1e-14 of x, so a positive
+// answer holds with that margin; a matrix more than 1e4 times x in norm is not judged (false).
+template <int n>
+bool AllesOnder(const Eigen::Matrix<double, n, n>& S, double x) {
+  double norm = 0;
+  for (int i = 0; i < n; ++i) {
+    double rij = 0;
+    for (int j = 0; j < n; ++j) rij += std::fabs(S(i, j));
+    norm = std::max(norm, rij);
+  }
+  if (!(x > 0) || !(norm <= 1e4 * x)) return false;
+  // column by column: W[i][j] = L_ij d_j and L[i][j] = L_ij below the diagonal, the pivots d_j on it
+  double W[n][n], L[n][n];
+  for (int j = 0; j < n; ++j) {
+    double dj = x - S(j, j);
+    for (int k = 0; k < j; ++k) dj -= W[j][k] * L[j][k];
+    if (!(dj > 0)) return false;
+    const double r = 1.0 / dj;
+    for (int i = j + 1; i < n; ++i) {
+      double a = -S(i, j);
+      for (int k = 0; k < j; ++k) a -= W[i][k] * L[j][k];
+      W[i][j] = a, L[i][j] = a * r;
+    }
+  }
+  return true;
+}
+
+// The critical load factor for one set of series of N terms; 0 when it cannot be formed, infinity without buckling.
+// With a factor of interest `onder` (finite, positive): where the factor the search would give certainly lies above
+// onder (by more than 8e-7 of it), the search is not made and the answer is onder (1 + 1e-6).
 template <int N>
-double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij) {
+double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij, double onder = HUGE_VAL) {
   constexpr int n2 = 2 * N;
   const double L = b.L;
   // the twist g_n and its wave number c_n; the lateral curvature f_m'' and its wave number e_m
@@ -242,6 +272,12 @@ double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij) {
   Eigen::Matrix<double, n2, n2> S;
   for (int i = 0; i < n2; ++i)
     for (int j = 0; j < n2; ++j) S(i, j) = -(i >= N && j < N ? G(j, i) : G(i, j)) * w[i] * w[j];
+  // The search below ends within 1e-7 of the largest eigenvalue nu; the factor 1 / nu lies above onder (1 + 1e-6)
+  // when every eigenvalue lies below 1 / (onder (1 + 1e-6)).
+  if (std::isfinite(onder) && onder > 0) {
+    const double grens = 1.0 / (onder * (1 + 1e-6));
+    if (AllesOnder(S, grens)) return onder * (1 + 1e-6);
+  }
   const double nu = GrootsteEigenwaarde(S);
   if (!std::isfinite(nu)) return 0.0;
   return nu > 0 ? 1.0 / nu : HUGE_VAL;
@@ -249,7 +285,7 @@ double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij) {
 
 }  // namespace
 
-double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b) {
+double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b, double onder) {
   if (!Positief(b.E) || !Positief(b.G) || !Positief(b.Iz) || !Positief(b.It) || !Eindig(b.Iw) || b.Iw < 0 ||
       !Positief(b.L) || !Eindig(b.Mbegin) || !Eindig(b.Meind) || !Eindig(b.q) || !Eindig(b.zq) || !Eindig(b.F) ||
       !Eindig(b.xF) || !Eindig(b.zF) || !Eindig(b.zLijn))
@@ -270,9 +306,16 @@ double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b) {
   // kKVrij the warping at the root of a cantilever acts over a boundary layer shorter than the series can follow,
   // and the member buckles as with free warping
   const double K = kPi / b.L * std::sqrt(b.E * b.Iw / (b.G * b.It));
-  double lambda = K >= kKKort     ? Factor<kTermenKort>(b, lijn, false)
-                  : K >= kKMidden ? Factor<kTermenMidden>(b, lijn, false)
-                                  : Factor<kTermen>(b, lijn, false);
+  // the load factor of a moment `onder`: a factor well above it (the answer then above onder) is not searched to
+  // the end; a moment that is not far below the bound of an unbounded value is always worked out
+  // (not for a cantilever that takes the smaller of two factors: a factor just above onder could then stand in for a
+  // smaller one that is not below onder either, with another last bit)
+  const bool eenFactor = !(b.uitkraging && K < kKVrij);
+  const double fOnder =
+      eenFactor && std::isfinite(onder) && onder > 0 && onder < 0.5 * KPSTL_GROOT ? onder / mMax : HUGE_VAL;
+  double lambda = K >= kKKort     ? Factor<kTermenKort>(b, lijn, false, fOnder)
+                  : K >= kKMidden ? Factor<kTermenMidden>(b, lijn, false, fOnder)
+                                  : Factor<kTermen>(b, lijn, false, fOnder);
   if (b.uitkraging && K < kKVrij) {
     const double vrij = Factor<kTermen>(b, lijn, true);
     if (vrij > 0) lambda = std::min(lambda, vrij);

@@ -21,6 +21,8 @@
 // point load off the middle: the exact value of the line at its sections) and a cantilever (built in at its fixed
 // end, free at the other, the load at its height). C1 then becomes the factor that gives the governing M_cr.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -78,6 +80,25 @@ DRSN_KLASSE Max(DRSN_KLASSE a, DRSN_KLASSE b) { return std::max(a, b); }
 
 // ---- classification --------------------------------------------------------------------------------------
 
+// The class the table gives for the last values asked: the points of an element come with the same stress ratio
+// time after time (pure bending of a web, a flange in uniform compression), so the class is looked up, not worked
+// out again. The key is the values themselves, bit for bit.
+template <int n>
+struct LaatsteKlasse {
+  std::array<uint32_t, n> sleutel{};
+  DRSN_KLASSE klasse = 0;
+  bool gezet = false;
+  template <class F>
+  DRSN_KLASSE Van(const std::array<float, n>& waarden, F bepaal) {
+    std::array<uint32_t, n> s;
+    for (int i = 0; i < n; ++i) s[i] = std::bit_cast<uint32_t>(waarden[i]);
+    if (!gezet || s != sleutel) sleutel = s, klasse = bepaal(), gezet = true;
+    return klasse;
+  }
+};
+thread_local LaatsteKlasse<4> t_inwendig;
+thread_local LaatsteKlasse<2> t_uitstekendDruk;
+
 // an internal part with its edge stresses s1 >= s2 (compression positive); alpha from the plastic
 // distribution when given (>= 0), else the compressed share of the elastic one
 DRSN_KLASSE Inwendig(float eps, double verh, double s1, double s2, double alphaPl) {
@@ -85,11 +106,14 @@ DRSN_KLASSE Inwendig(float eps, double verh, double s1, double s2, double alphaP
   const double psi = std::clamp(s2 / s1, -3.0, 1.0);
   double alpha = alphaPl >= 0 ? alphaPl : (s2 >= 0 ? 1.0 : s1 / (s1 - s2));
   alpha = std::clamp(alpha, 0.0, 1.0);
-  float g1, g2, g3;
-  DRSN_KLASSE k = DRSN_PLAST_MET_ROT_KAP;
-  if (alpha <= 1e-6) return k;
-  EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(eps, Fl(verh), Fl(alpha), Fl(psi), &g1, &g2, &g3, &k);
-  return k;
+  if (alpha <= 1e-6) return DRSN_PLAST_MET_ROT_KAP;
+  const std::array<float, 4> a{eps, Fl(verh), Fl(alpha), Fl(psi)};
+  return t_inwendig.Van(a, [&] {
+    float g1, g2, g3;
+    DRSN_KLASSE k = DRSN_PLAST_MET_ROT_KAP;
+    EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(a[0], a[1], a[2], a[3], &g1, &g2, &g3, &k);
+    return k;
+  });
 }
 
 // an outstand with its stresses at the root and at the tip (compression positive)
@@ -99,7 +123,12 @@ DRSN_KLASSE Uitstekend(float eps, double verh, double sWortel, double sTip) {
   float g1, g2, g3;
   DRSN_KLASSE k = DRSN_PLAST_MET_ROT_KAP;
   if (std::fabs(sTip - sWortel) <= 1e-6 * s1) {
-    EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(eps, Fl(verh), &g1, &g2, &g3, &k);
+    const std::array<float, 2> a{eps, Fl(verh)};
+    k = t_uitstekendDruk.Van(a, [&] {
+      DRSN_KLASSE kd = DRSN_PLAST_MET_ROT_KAP;
+      EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(a[0], a[1], &g1, &g2, &g3, &kd);
+      return kd;
+    });
   } else if (sTip >= sWortel) {
     const float ks = EN3_P15_4_4_h2_kSigma_Extern(3, Fl(std::clamp(sWortel / sTip, -3.0, 1.0)));
     EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, Fl(verh), 1.0f, ks, &g1, &g2, &g3, &k);
@@ -701,6 +730,30 @@ double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   return m(i - 1) + (m(i) - m(i - 1)) * (x - p[i - 1].positie) / l;
 }
 
+// whether the check points lie in order of position (none NaN): then the moment at a point is found from its index
+bool OpVolgorde(const KpstlWerkRecord& w) {
+  const auto& p = w.ig.punten;
+  for (size_t i = 1; i < p.size(); ++i)
+    if (!(p[i - 1].positie <= p[i].positie)) return false;
+  return true;
+}
+
+// MomentOp at the position of point i, the same value to the last bit: on points in order the search for the
+// stretch is the first point at that position
+double MomentBijPunt(const KpstlWerkRecord& w, size_t i, int as, bool opVolgorde) {
+  const auto& p = w.ig.punten;
+  const auto& k = w.kr.krachten;
+  const size_t n = std::min(p.size(), k.size());
+  const double x = p[i].positie;
+  if (!opVolgorde || i >= n || x <= p[0].positie || x >= p[n - 1].positie) return MomentOp(w, x, as);
+  auto m = [&](size_t j) { return as == 0 ? k[j].My : k[j].Mz; };
+  size_t j = i;
+  while (j > 0 && p[j - 1].positie >= x) --j;
+  const double l = p[j].positie - p[j - 1].positie;
+  if (!(l > 1e-9)) return m(j);
+  return m(j - 1) + (m(j) - m(j - 1)) * (x - p[j - 1].positie) / l;
+}
+
 struct MomentLijn {
   double ma = 0, mb = 0, mid = 0, q1 = 0, q3 = 0, ext = 0, posExt = 0;
 };
@@ -866,6 +919,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       }
     }
   }
+  const bool opVolgorde = OpVolgorde(w);
   for (const Deeltje& dl : delen) {
     const double lDeel = dl.x1 - dl.x0;
     if (!(lDeel > 1.0)) continue;
@@ -937,10 +991,11 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       // line itself, straight between its sections with the loads at the load height.
       std::vector<double> xs{0.0}, ms{ml.ma};
       double afwijking = 0, mMax = std::max(std::fabs(ml.ma), std::fabs(ml.mb));
-      for (const KpstlDg& d : w.ig.punten) {
+      for (size_t i = 0; i < w.ig.punten.size(); ++i) {
+        const KpstlDg& d = w.ig.punten[i];
         const double x = d.positie - dl.x0;
         if (!(x > 1e-3 * lDeel && x < lDeel - 1e-3 * lDeel) || x - xs.back() < 1e-3 * lDeel) continue;
-        const double t = x / lDeel, m = MomentOp(w, d.positie, 0);
+        const double t = x / lDeel, m = MomentBijPunt(w, i, 0, opVolgorde);
         const double vorm =
             ml.ma + (ml.mb - ml.ma) * t + wq * m0 * 4 * t * (1 - t) + (1 - wq) * m0 * 2 * std::min(t, 1 - t);
         afwijking = std::max(afwijking, std::fabs(m - vorm)), mMax = std::max(mMax, std::fabs(m));
@@ -965,7 +1020,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     if (exactNodig) {
       // the smaller governs; C1 then follows the exact value, so that C1, C2, l_kip and the load height still
       // give the M_cr used
-      const double m = KPSTL_Kip_Mcr_Ritz(exact);
+      const double m = KPSTL_Kip_Mcr_Ritz(exact, McrTabel > 0 ? McrTabel : HUGE_VAL);
       if (m > 0 && (!(McrTabel > 0) || m < McrTabel)) {
         if (McrTabel > 0) C1 *= m / McrTabel;
         Mcr = m, exactMaatgevend = true;
@@ -1195,7 +1250,11 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
 
 void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w) {
   if (w == nullptr) return;
-  const int32_t code = KPSTL_InvoerKontrole(w);
+  KPSTL_Toets_Sterkte_Stab(w, KPSTL_InvoerKontrole(w));
+}
+
+void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w, int32_t code) {
+  if (w == nullptr) return;
   if (code != 0) {
     float waarde = 0;
     int aantal = 0;

@@ -15,7 +15,8 @@
 //                     KPSTL_BepaalKipSteunAfst and the part moments;
 //   input check       KPSTL_Check_Error(w.err, 10) (1: errors, no verification), KPSTL_InvoerKontrole(w)
 //                     (0, or a message code whose severity above 5 stops the check);
-//   verification      KPSTL_Toets_Sterkte_Stab(w), or KPSTL_Toets_Doorb / KPSTL_Toets_HorVerpl;
+//   verification      KPSTL_Toets_Sterkte_Stab(w) (or KPSTL_Toets_Sterkte_Stab(w, invoer) with the answer of the input
+//                     check just made), or KPSTL_Toets_Doorb / KPSTL_Toets_HorVerpl;
 //   reading           KPSTL_Bep_Maatg_Unity(w.uc, ...), KPSTL_IsBerekeningOk(w.uc), the entries of w.uc
 //                     (KPSTL_IsStaalWarning of an entry's kind), KPSTL_Bepaal_Ernst_Melding(code);
 //   after the element KPSTL_Free_Sg_till_Uc(w); at the end of the run KPSTL_Free_Pg_till_Mg(w).

@@ -725,7 +725,7 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
         if (invoer != 0)
             KPSTL_Next_Warning(&w.uc, 0, 0.0f, 0, 0, 0, 0, invoer);
         else
-            KPSTL_Toets_Sterkte_Stab(&w);
+            KPSTL_Toets_Sterkte_Stab(&w, invoer);
     }
     if (invoer == kpstl::MLD_NIET_GETOETST || invoer == kpstl::MLD_STAALBETON) {
         // the kind of section the member check does not verify, for the reason of the verdict

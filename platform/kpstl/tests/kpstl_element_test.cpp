@@ -300,6 +300,27 @@ TEST_F(KpstlElement, BadInputGivesItsCodeAndNoPass) {
     ASSERT_FALSE(w.uc.empty()) << g.naam;
     EXPECT_EQ(w.uc.back().code, g.code) << g.naam;
     EXPECT_EQ(w.uc.back().soort, STL_FOUT) << g.naam;
+    // the entry with the answer of the input check the caller made gives the same message and no check
+    KpstlWerkRecord v = Element("IPE300", 6000, k);
+    g.maak(v);
+    KPSTL_Toets_Sterkte_Stab(&v, KPSTL_InvoerKontrole(&v));
+    ASSERT_EQ(v.uc.size(), w.uc.size()) << g.naam;
+    EXPECT_EQ(v.uc.back().code, g.code) << g.naam;
+    EXPECT_FALSE(KPSTL_IsBerekeningOk(v.uc)) << g.naam;
+  }
+  {
+    // an input that passes: both entries give the same checks
+    KpstlWerkRecord w = Element("IPE300", 6000, k), v = Element("IPE300", 6000, k);
+    KPSTL_Toets_Sterkte_Stab(&w);
+    ASSERT_EQ(KPSTL_InvoerKontrole(&v), 0);
+    KPSTL_Toets_Sterkte_Stab(&v, 0);
+    ASSERT_EQ(v.uc.size(), w.uc.size());
+    ASSERT_GT(w.uc.size(), 3u);
+    for (size_t i = 0; i < w.uc.size(); ++i) {
+      EXPECT_EQ(v.uc[i].formule, w.uc[i].formule) << i;
+      EXPECT_EQ(v.uc[i].unity, w.uc[i].unity) << i;
+    }
+    EXPECT_TRUE(KPSTL_IsBerekeningOk(v.uc));
   }
   // norms 1 and 3: "Unknown Eurocode NA" and no check
   const KpstlWarningFn oud = KPSTL_SetWarningHandler([](const char*, const char*, int, const char*) {});

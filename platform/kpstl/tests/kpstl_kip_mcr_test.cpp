@@ -168,6 +168,64 @@ TEST(KpstlKipRitz, LineGivenAtSections) {
   EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(r), 0.0);
 }
 
+// Where only a critical moment below a bound matters (the element check takes the smaller of the table's and this
+// one), the answer with the bound is the one without it to the last bit whenever it lies below the bound, and above
+// the bound whenever the one without it is not below it; a bound well below the critical moment is answered without
+// the eigenvalue search (a value between the bound and 1.00001 times it). The members: the line of a point load
+// off the middle at its sections (the load on the top flange, at the centre, on the bottom flange), end moments
+// with a uniform and a point load, a cantilever with its tip load (torsion parameter 1) and one of parameter 0.01
+// (two families of twist, the smaller decides: always searched to the end), over the torsion parameters of the
+// three series lengths; the bounds at 0.5, 1 -+ 1e-5, 1 -+ 1e-9, 1, 2 and 10 times the critical moment.
+TEST(KpstlKipRitz, ABoundLeavesEveryValueBelowItUnchanged) {
+  const double L = 3000;
+  std::vector<std::pair<std::string, KpstlKipLigger>> leden;
+  for (const double K : {0.3, 0.7, 2.0}) {
+    for (const double eps : {1.0, 0.0, -1.0}) {
+      KpstlKipLigger r = MetK(K, L);
+      auto Mf = [=](double x) { return 0.2 * 0.21 * L * (1 - x / L) - (x < 0.3 * L ? 0.7 * x : 0.3 * (L - x)); };
+      for (const double x : {0.0, 0.1 * L, 0.3 * L - 2, 0.3 * L + 2, 0.5 * L, 0.8 * L, L})
+        r.xLijn.push_back(x), r.mLijn.push_back(Mf(x));
+      r.zLijn = eps * L / kPi;
+      leden.push_back({"line K " + std::to_string(K) + " eps " + std::to_string(eps), r});
+    }
+    KpstlKipLigger e = MetK(K, L);
+    e.Mbegin = 2e5, e.Meind = -1e5, e.q = 0.3, e.zq = 0.3 * L / kPi, e.F = 100, e.xF = L / 2, e.zF = e.zq;
+    leden.push_back({"end moments and loads K " + std::to_string(K), e});
+  }
+  for (const double K : {1.0, 0.01}) {
+    KpstlKipLigger c = MetK(K, L);
+    c.uitkraging = true, c.F = 1, c.xF = L, c.zF = L / kPi;
+    leden.push_back({"cantilever K " + std::to_string(K), c});
+  }
+  int zonderZoeken = 0;
+  for (const auto& [naam, b] : leden) {
+    const double m = KPSTL_Kip_Mcr_Ritz(b);
+    ASSERT_GT(m, 0) << naam;
+    for (const double f : {0.5, 1 - 1e-5, 1 - 1e-9, 1.0, 1 + 1e-9, 1 + 1e-5, 2.0, 10.0}) {
+      const double onder = f * m, r = KPSTL_Kip_Mcr_Ritz(b, onder);
+      if (m < onder) {
+        EXPECT_EQ(r, m) << naam << " bound " << f;
+      } else {
+        EXPECT_GE(r, onder) << naam << " bound " << f;
+        if (r != m) {
+          ++zonderZoeken;
+          EXPECT_LE(r, onder * 1.00001) << naam << " bound " << f;
+        }
+      }
+    }
+    // well below: not searched, except the cantilever of two families
+    const double r = KPSTL_Kip_Mcr_Ritz(b, 0.5 * m);
+    if (b.uitkraging && naam.find("0.01") != std::string::npos) EXPECT_EQ(r, m) << naam;
+    else EXPECT_NE(r, m) << naam;
+  }
+  EXPECT_GT(zonderZoeken, 0);
+  // a bound at or beyond the value of a line that cannot buckle the member, or not positive: no bound
+  KpstlKipLigger b = MetK(1, L);
+  b.Mbegin = b.Meind = 1e6;
+  const double m = KPSTL_Kip_Mcr_Ritz(b);
+  for (const double onder : {0.0, -1.0, 1e10, HUGE_VAL}) EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(b, onder), m) << onder;
+}
+
 // The annex reading of C1 and C2 (KPSTL_Bep_C1_C2 with M_cr by the general formula over the part) against the
 // exact M_cr of the same part between fork supports: an IPE 300 over 6 m (K = pi / L sqrt(E I_w / (G I_t)) = 0.67)
 // under the moment shapes of a grillage: end moments M_a = 60 kNm and M_b = psi M_a alone, and with a uniform or a
