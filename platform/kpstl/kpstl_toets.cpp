@@ -417,7 +417,7 @@ struct Context {
   KpstlWerkRecord* w;
   float gM0 = 1, gM1 = 1, gM2 = 1.25f;
   bool nl = true;
-  std::vector<Profiel> profielen;
+  std::vector<Profiel>& profielen;  // the thread's list, emptied for every check
 };
 
 // a value of an entry in single precision within +-1e10 (the values come from finite forces and resistances)
@@ -467,12 +467,9 @@ PuntProfiel ProfielVanPunt(const KpstlWerkRecord& w, int punt) {
   return r;
 }
 
-// The profile data of a point (punt 0: the element as a whole), from the cache of the check.
-const Profiel* ProfielData(Context& cx, int punt) {
+// The profile data of profile pi for a point (punt 0: the element as a whole), made for the check.
+[[gnu::noinline]] const Profiel* MaakProfielData(Context& cx, int punt, int32_t pi) {
   const KpstlWerkRecord& w = *cx.w;
-  int32_t pi = 0;
-  if (!w.ig.staven.empty()) KPSTL_GetProfMatIndices(w, punt, &pi, nullptr, nullptr, 1);
-  if (pi < 0 || pi >= static_cast<int>(w.pg.size())) return nullptr;
   if (cx.profielen.size() < w.pg.size()) cx.profielen.resize(w.pg.size());
   Profiel& pr = cx.profielen[pi];
   if (!pr.klaar) {
@@ -504,6 +501,19 @@ const Profiel* ProfielData(Context& cx, int punt) {
     pr.pg = &p;
   }
   return pr.pg != nullptr && pr.fy > 0 ? &pr : nullptr;
+}
+
+// The profile data of a point (punt 0: the element as a whole), from the cache of the check.
+const Profiel* ProfielData(Context& cx, int punt) {
+  const KpstlWerkRecord& w = *cx.w;
+  int32_t pi = 0;
+  if (!w.ig.staven.empty()) KPSTL_GetProfMatIndices(w, punt, &pi, nullptr, nullptr, 1);
+  if (pi < 0 || pi >= static_cast<int>(w.pg.size())) return nullptr;
+  if (static_cast<size_t>(pi) < cx.profielen.size()) {
+    const Profiel& pr = cx.profielen[pi];
+    if (pr.klaar) return pr.pg != nullptr && pr.fy > 0 ? &pr : nullptr;
+  }
+  return MaakProfielData(cx, punt, pi);
 }
 
 const Effectief& EffectiefVan(Context& cx, const Profiel& pr) {
@@ -905,7 +915,11 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     int zijde, j;
     double x0, x1;
   };
-  std::vector<Deeltje> delen;
+  thread_local std::vector<Deeltje> t_delen;
+  std::vector<Deeltje>& delen = t_delen;
+  delen.clear();
+  // the sections of a part's line (the thread's lists: they keep their room from part to part)
+  thread_local std::vector<double> t_xs, t_ms;
   if (uitkraging) {
     delen.push_back({-1, 0, 0.0, L});
   } else {
@@ -989,7 +1003,8 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       // The line at the part's sections against the table's shape it was read as: a point load off the middle
       // (a crossing beam), several loads, a load over part of the length. Such a line gets the exact M_cr of the
       // line itself, straight between its sections with the loads at the load height.
-      std::vector<double> xs{0.0}, ms{ml.ma};
+      std::vector<double>&xs = t_xs, &ms = t_ms;
+      xs.assign(1, 0.0), ms.assign(1, ml.ma);
       double afwijking = 0, mMax = std::max(std::fabs(ml.ma), std::fabs(ml.mb));
       for (size_t i = 0; i < w.ig.punten.size(); ++i) {
         const KpstlDg& d = w.ig.punten[i];
@@ -1004,7 +1019,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       xs.push_back(lDeel), ms.push_back(ml.mb);
       if (afwijking > std::max(mGrens, kVormAfwijking * mMax)) {
         exactNodig = true;
-        exact.xLijn = std::move(xs), exact.mLijn = std::move(ms), exact.zLijn = z;
+        exact.xLijn.swap(xs), exact.mLijn.swap(ms), exact.zLijn = z;
       } else if ((std::fabs(ml.ma) > mGrens || std::fabs(ml.mb) > mGrens) && std::fabs(m0) > mGrens) {
         // End moments together with a load: the grids are read between their rows of B*, where the moment shape,
         // and with it C1 and above all the effect of the load height, changes far from linearly.
@@ -1021,6 +1036,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       // the smaller governs; C1 then follows the exact value, so that C1, C2, l_kip and the load height still
       // give the M_cr used
       const double m = KPSTL_Kip_Mcr_Ritz(exact, McrTabel > 0 ? McrTabel : HUGE_VAL);
+      if (!exact.xLijn.empty()) t_xs.swap(exact.xLijn), t_ms.swap(exact.mLijn);
       if (m > 0 && (!(McrTabel > 0) || m < McrTabel)) {
         if (McrTabel > 0) C1 *= m / McrTabel;
         Mcr = m, exactMaatgevend = true;
@@ -1268,8 +1284,9 @@ void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w, int32_t code) {
     StaalBeton()(w);
     return;
   }
-  Context cx;
-  cx.w = w;
+  thread_local std::vector<Profiel> t_profielen;
+  t_profielen.clear();
+  Context cx{w, 1, 1, 1.25f, true, t_profielen};
   NA3_P11_6_1_h1(&cx.gM0, &cx.gM1, &cx.gM2);
   cx.nl = KPLIB_GetNormStaal() == kpstl::NORM_EC_NL;
   {
