@@ -80,6 +80,10 @@ DRSN_KLASSE Max(DRSN_KLASSE a, DRSN_KLASSE b) { return std::max(a, b); }
 
 // ---- classification --------------------------------------------------------------------------------------
 
+// t / d, without the division where t is zero and d positive (the quotient is then t itself, with its sign): the
+// points of a beam without axial force and without bending about its weak axis divide zeros many times
+double Quotient(double t, double d) { return t == 0 && d > 0 ? t : t / d; }
+
 // The class the table gives for the last values asked: the points of an element come with the same stress ratio
 // time after time (pure bending of a web, a flange in uniform compression), so the class is looked up, not worked
 // out again. The key is the values themselves, bit for bit.
@@ -103,7 +107,8 @@ thread_local LaatsteKlasse<2> t_uitstekendDruk;
 // distribution when given (>= 0), else the compressed share of the elastic one
 DRSN_KLASSE Inwendig(float eps, double verh, double s1, double s2, double alphaPl) {
   if (!(s1 > 1e-9)) return DRSN_PLAST_MET_ROT_KAP;
-  const double psi = std::clamp(s2 / s1, -3.0, 1.0);
+  // (pure bending: s2 = -s1, the ratio -1 without the division)
+  const double psi = std::clamp(s2 == -s1 && s1 < HUGE_VAL ? -1.0 : s2 / s1, -3.0, 1.0);
   double alpha = alphaPl >= 0 ? alphaPl : (s2 >= 0 ? 1.0 : s1 / (s1 - s2));
   alpha = std::clamp(alpha, 0.0, 1.0);
   if (alpha <= 1e-6) return DRSN_PLAST_MET_ROT_KAP;
@@ -209,19 +214,25 @@ Klassen Classificeer(const KpstlPg& p, const Verhoudingen& vh, double fy, double
     return k;
   }
   const double A = std::max<double>(p.A, 1e-9);
-  const double sN = -N / A;  // compression positive
-  const double sMy = p.Wely > 0 ? std::fabs(My) / p.Wely : 0.0, sMz = p.Welz > 0 ? std::fabs(Mz) / p.Welz : 0.0;
+  const double sN = Quotient(-N, A);  // compression positive
+  const double sMy = p.Wely > 0 ? Quotient(std::fabs(My), p.Wely) : 0.0;
+  const double sMz = p.Welz > 0 ? Quotient(std::fabs(Mz), p.Welz) : 0.0;
   switch (VormVan(p.type)) {
     case Vorm::I:
     case Vorm::U: {
       const double c = vh.cLijf;
       const double sM = p.Iy > 0 ? std::fabs(My) * c / 2.0 / p.Iy : 0.0;
-      const double alpha = c > 0 && p.tw > 0 && fy > 0 ? (c + (-N / fy) / p.tw) / (2.0 * c) : 1.0;
+      double alpha = 1.0;
+      if (c > 0 && p.tw > 0 && fy > 0) {
+        // without axial force c / (2 c): one half
+        const double t = c + Quotient(Quotient(-N, fy), p.tw);
+        alpha = t == c && c < HUGE_VAL ? 0.5 : t / (2.0 * c);
+      }
       k.lijf = Inwendig(eps, vh.lijf, sN + sM, sN - sM, sM > 1e-9 ? std::clamp(alpha, 0.0, 1.0) : -1.0);
       k.belLijf = BelastingCode(sN + sM, sN - sM);
       const double zWortel = VormVan(p.type) == Vorm::I ? p.tw / 2.0 + p.r : 0.0;
-      const double sTip = sN + sMy + (p.Iz > 0 ? std::fabs(Mz) * (p.b / 2.0) / p.Iz : 0.0);
-      const double sWortel = sN + sMy + (p.Iz > 0 ? std::fabs(Mz) * zWortel / p.Iz : 0.0);
+      const double sTip = sN + sMy + (p.Iz > 0 ? Quotient(std::fabs(Mz) * (p.b / 2.0), p.Iz) : 0.0);
+      const double sWortel = sN + sMy + (p.Iz > 0 ? Quotient(std::fabs(Mz) * zWortel, p.Iz) : 0.0);
       k.flens = Uitstekend(eps, vh.flens, sWortel, sTip);
       k.belFlens = BelastingCode(sTip, sWortel);
       break;
