@@ -157,33 +157,24 @@ void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
         return;
     for (const RekStaafDeel& d : m.staafDelen)
         if (d.gebed) return;
-    // The run's tables, messages and flags stay those of its combinations: the cases' own are put back.
-    const std::size_t meldingen = ctx.meldingen.size();
-    const bool controleVlag = m.controleVlag;
-    const int status = m.status;
-    std::vector<RekKnoopResultaat> knoopResB = m.knoopResB;
-    std::vector<std::vector<RekKnoopResultaat>> perGeval = m.knoopResBPerGeval;
     gevallen_.resize(static_cast<std::size_t>(nBG));
     bruikbaar_.assign(static_cast<std::size_t>(nBG), 0);
     bool werkGoed = true;
-    for (int c = 0; c < nBG; ++c) {
-        const std::size_t voor = ctx.meldingen.size();
-        const int rc = an.berekenGeval(c);
-        ++opgelost_;
-        if (rc == REK_OK && ctx.meldingen.size() == voor) {
-            gevallen_[static_cast<std::size_t>(c)] = RekBewaarGevalTerm(m);
-            bruikbaar_[static_cast<std::size_t>(c)] = 1;
+    if (bewaardModel_ == &m && bewaard_.size() == static_cast<std::size_t>(nBG)) {
+        // The run just solved every load case, the last one last: the same solutions, messages and state of the
+        // analysis as solving them again here would give.
+        for (int c = 0; c < nBG; ++c) {
+            const std::size_t i = static_cast<std::size_t>(c);
+            bruikbaar_[i] = bewaardGemeld_[i] ? 0 : 1;
+            if (bruikbaar_[i]) gevallen_[i] = std::move(bewaard_[i]);
+            factoren_.push_back(KpGevalLastFactoren(m, c));
+            ++overgenomen_;
         }
-        ctx.meldingen.resize(voor);
-        factoren_.push_back(KpGevalLastFactoren(m, c));
-        if (rc == REK_AFGEBROKEN) break;
+    } else {
+        LosGevallen(ctx, an, m);
     }
+    VergeetBewaard();
     for (const RekStaafWerk& w : an.werk()) werkGoed = werkGoed && !w.inactief && !w.uitgeschakeld;
-    ctx.meldingen.resize(meldingen);
-    m.controleVlag = controleVlag;
-    m.status = status;
-    m.knoopResB = std::move(knoopResB);
-    m.knoopResBPerGeval = std::move(perGeval);
     // The last case's lists go (its term holds them packed).
     RekFreeBlock(m.lijsten.blok[0]);
     m.lijsten.huidigA.reset();
@@ -197,6 +188,47 @@ void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
         gevallen_.clear();
         bruikbaar_.clear();
     }
+}
+
+void KpRekGevalSom::LosGevallen(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
+    const int nBG = m.aantalGevallen();
+    // The run's tables, messages and flags stay those of its combinations: the cases' own are put back.
+    const std::size_t meldingen = ctx.meldingen.size();
+    const bool controleVlag = m.controleVlag;
+    const int status = m.status;
+    std::vector<RekKnoopResultaat> knoopResB = m.knoopResB;
+    std::vector<std::vector<RekKnoopResultaat>> perGeval = m.knoopResBPerGeval;
+    for (int c = 0; c < nBG; ++c) {
+        const std::size_t voor = ctx.meldingen.size();
+        const int rc = an.berekenGeval(c);
+        ++opgelost_;
+        if (rc == REK_OK && ctx.meldingen.size() == voor) {
+            gevallen_[static_cast<std::size_t>(c)] = RekBewaarGevalTerm(m);
+            bruikbaar_[static_cast<std::size_t>(c)] = 1;
+        }
+        ctx.meldingen.resize(voor);
+        factoren_.push_back(KpGevalLastFactoren(m, c));
+        if (rc == REK_AFGEBROKEN) break;
+    }
+    ctx.meldingen.resize(meldingen);
+    m.controleVlag = controleVlag;
+    m.status = status;
+    m.knoopResB = std::move(knoopResB);
+    m.knoopResBPerGeval = std::move(perGeval);
+}
+
+void KpRekGevalSom::BewaarGeval(RekenModel& m, int g, bool gemeld) {
+    if (g == 0) {
+        bewaardModel_ = &m;
+        bewaard_.clear();
+        bewaardGemeld_.clear();
+    }
+    if (bewaardModel_ != &m || static_cast<std::size_t>(g) != bewaard_.size()) {
+        VergeetBewaard();
+        return;
+    }
+    bewaard_.push_back(gemeld ? RekGevalTerm{} : RekBewaarGevalTerm(m));
+    bewaardGemeld_.push_back(gemeld ? 1 : 0);
 }
 
 bool KpRekGevalSom::Termen(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g,
@@ -348,6 +380,10 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                    !sit.generator && !sit.volgende && !ctx.naStaafKrachten && (!wrk || !wrk->Geldig()) &&
                    ctx.resultaat.staafFilter.empty() && !NaCombinatieLeestKetens(-geval - 50);
     bool inBlokken = false;
+    // Such a run's load cases are kept as they are solved, for its sums, unless an earlier run of the model already
+    // made them (what an earlier run kept is not taken).
+    const bool bewaren = blokken && !som->Gevuld(m);
+    if (som) som->VergeetBewaard();
     std::vector<int> combinaties;
     std::vector<std::vector<std::pair<const RekGevalTerm*, double>>> termen;
     for (int g = eerste; g < laatste; ++g) {
@@ -417,7 +453,9 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             const bool optellen = som && s == 1 && !sit.generator && !sit.volgende && !ctx.naStaafKrachten &&
                                   ((geval <= -51 && geval >= -60 && !cb.cb5 && !cb.cb6) ||
                                    (geval > nBG && cb.alleenLezen));
+            const std::size_t meldingenVoor = ctx.meldingen.size();
             if (!optellen || !som->Som(ctx, an, m, g, rc)) rc = an.berekenGeval(g);
+            if (bewaren && g < nBG && rc == kprek::REK_OK) som->BewaarGeval(m, g, ctx.meldingen.size() != meldingenVoor);
             if (rc == kprek::REK_OK) rc = situaties.NaSituatie(ctx, m, g, s);
             if (rc != kprek::REK_OK) {
                 zet(rc);

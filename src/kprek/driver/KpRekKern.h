@@ -92,11 +92,26 @@ class KpRekGevalSom {
     void TelPerStaafGroep() { ++perStaafGroep_; }
     int gesommeerd() const { return gesommeerd_; }  // combinations summed so far
     int opgelost() const { return opgelost_; }      // load cases solved for the sums
+    // Load case g, just solved by a mode run that sums its combinations by groups of bars (nothing runs between its
+    // load cases and its first sum): its results kept as the first sum would solve and keep them (gemeld: the
+    // solution gave messages), so that the cases are not solved a second time.  Taken by the next Vul only when
+    // every load case of m was kept, in order; forgotten then.
+    void BewaarGeval(kprek::RekenModel& m, int g, bool gemeld);
+    void VergeetBewaard() { bewaardModel_ = nullptr, bewaard_.clear(), bewaardGemeld_.clear(); }
+    // Whether the load cases of m are at hand for the sums (a later run of m does not keep its own then).
+    bool Gevuld(const kprek::RekenModel& m) const { return model_ == &m; }
+    std::size_t bewaard() const { return bewaard_.size(); }  // load cases kept so far for the next Vul
+    int overgenomen() const { return overgenomen_; }  // load cases taken from their run instead of solved again
     // Forgets the load cases (the analysis model was made again: its results are not those kept).
-    void Vergeet() { model_ = nullptr, mogelijk_ = false, gevallen_.clear(), bruikbaar_.clear(), factoren_.clear(); }
+    void Vergeet() {
+        model_ = nullptr, mogelijk_ = false, gevallen_.clear(), bruikbaar_.clear(), factoren_.clear();
+        VergeetBewaard();
+    }
 
  private:
     void Vul(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m);
+    // Every load case solved for the sums, the run's messages, flags and reactions put back afterwards.
+    void LosGevallen(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m);
     const kprek::RekenModel* model_ = nullptr;
     bool mogelijk_ = false;
     std::vector<kprek::RekGevalTerm> gevallen_;
@@ -104,7 +119,10 @@ class KpRekGevalSom {
     std::vector<char> bruikbaar_;
     std::vector<std::pair<int, double>> termen_;
     std::vector<std::pair<const kprek::RekGevalTerm*, double>> som_;
-    int gesommeerd_ = 0, opgelost_ = 0, perStaafGroep_ = 0;
+    int gesommeerd_ = 0, opgelost_ = 0, perStaafGroep_ = 0, overgenomen_ = 0;
+    const kprek::RekenModel* bewaardModel_ = nullptr;
+    std::vector<kprek::RekGevalTerm> bewaard_;
+    std::vector<char> bewaardGemeld_;
 };
 
 // Runs the kernel for a case number (1-based) or a mode.  `wrk` may be null (nothing written or replayed).

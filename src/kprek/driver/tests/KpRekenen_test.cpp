@@ -319,7 +319,8 @@ TEST_F(KpRekenenTest, AModeRunSumsItsCombinationsFromTheLoadCases) {
     };
     KpRekGevalSom som;
     const auto gesommeerd = envelop(&som);
-    EXPECT_EQ(som.opgelost(), 2);     // the two load cases
+    EXPECT_EQ(som.opgelost(), 0);     // the two load cases: the run's own solutions are summed
+    EXPECT_EQ(som.overgenomen(), 2);
     EXPECT_EQ(som.gesommeerd(), 1);  // the one combination of type 1
     const auto opgelost = envelop(nullptr);
     ASSERT_EQ(gesommeerd.size(), opgelost.size());
@@ -505,17 +506,19 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
         int32_t huidig = 0, basis = 0, stempel = 0;
         int status = 0;
     };
-    auto draai = [&](bool perCombinatie, KpRekGevalSom& som) {
+    // meldingen: the load cases solved for the sums first, with the model's displacement check; then the check
+    // fires in every case and combination of the run (a limit of 1e-9 x the plan extent): each one's message is
+    // given, in their order.  Without: the run by groups takes the load cases it solved itself for its sums.
+    auto draai = [&](bool perCombinatie, KpRekGevalSom& som, bool meldingen) {
         kprek::RekResetModel(&m, -51);
         KpRekCallbacks cb;
         if (perCombinatie) cb.cb4 = [](kprek::RekenModel&, int) { return 0; };
-        // The load cases solved for the sums first, with the model's displacement check; then the check fires in
-        // every case and combination of the run (a limit of 1e-9 x the plan extent): each one's message is given,
-        // in their order.
         m.verplaatsingsVerhouding = verhouding;
-        std::vector<std::pair<const kprek::RekGevalTerm*, double>> termen;
-        EXPECT_TRUE(som.Termen(*s.ctx, *s.analyse, m, m.aantalGevallen(), termen));
-        m.verplaatsingsVerhouding = 1e-9;
+        if (meldingen) {
+            std::vector<std::pair<const kprek::RekGevalTerm*, double>> termen;
+            EXPECT_TRUE(som.Termen(*s.ctx, *s.analyse, m, m.aantalGevallen(), termen));
+            m.verplaatsingsVerhouding = 1e-9;
+        }
         s.ctx->meldingen.clear();
         m.controleVlag = false;
         EXPECT_EQ(RekKernelRun(*s.ctx, *s.analyse, m, -51, cb, KpRekSituaties{}, nullptr, nullptr, &som), 0);
@@ -539,79 +542,100 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
         u.status = m.status;
         return u;
     };
-    KpRekGevalSom somGroepen, somPerCombinatie;
-    const Uitslag groepen = draai(false, somGroepen);
-    EXPECT_EQ(somGroepen.perStaafGroep(), 1);
-    EXPECT_EQ(somGroepen.gesommeerd(), 14);
-    const Uitslag perCombinatie = draai(true, somPerCombinatie);
-    EXPECT_EQ(somPerCombinatie.perStaafGroep(), 0);
-    EXPECT_EQ(somPerCombinatie.gesommeerd(), 14);
-    auto zelfde = [](const kprek::RekResultPoint& x, const kprek::RekResultPoint& y) {
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    };
-    int punten = 0, winnaars = 0;
-    std::vector<int32_t> ids;
-    for (auto paar : {&Uitslag::omhullende, &Uitslag::blok0}) {
-        const auto& x = groepen.*paar;
-        const auto& y = perCombinatie.*paar;
-        for (std::size_t e = 0; e < 12; ++e) {
-            ASSERT_EQ(x[e].has_value(), y[e].has_value()) << "slot " << e;
-            if (!x[e]) continue;
-            ASSERT_EQ(x[e]->size(), y[e]->size());
-            for (std::size_t st = 0; st < x[e]->size(); ++st) {
-                const auto& lx = (*x[e])[st];
-                const auto& ly = (*y[e])[st];
-                ASSERT_EQ(lx.has_value(), ly.has_value()) << "slot " << e << " bar " << st;
-                if (!lx) continue;
-                ASSERT_EQ(lx->size(), ly->size()) << "slot " << e << " bar " << st;
-                for (std::size_t p = 0; p < lx->size(); ++p) {
-                    EXPECT_TRUE(zelfde((*lx)[p], (*ly)[p])) << "slot " << e << " bar " << st << " point " << p;
-                    ++punten;
-                    if (paar == &Uitslag::omhullende) ids.push_back((*lx)[p].bg);
+    // Every result of a run by groups the same bits as the run combination by combination.
+    auto vergelijk = [&](const Uitslag& groepen, const Uitslag& perCombinatie) {
+        auto zelfde = [](const kprek::RekResultPoint& x, const kprek::RekResultPoint& y) {
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        };
+        int punten = 0, winnaars = 0;
+        std::vector<int32_t> ids;
+        for (auto paar : {&Uitslag::omhullende, &Uitslag::blok0}) {
+            const auto& x = groepen.*paar;
+            const auto& y = perCombinatie.*paar;
+            for (std::size_t e = 0; e < 12; ++e) {
+                ASSERT_EQ(x[e].has_value(), y[e].has_value()) << "slot " << e;
+                if (!x[e]) continue;
+                ASSERT_EQ(x[e]->size(), y[e]->size());
+                for (std::size_t st = 0; st < x[e]->size(); ++st) {
+                    const auto& lx = (*x[e])[st];
+                    const auto& ly = (*y[e])[st];
+                    ASSERT_EQ(lx.has_value(), ly.has_value()) << "slot " << e << " bar " << st;
+                    if (!lx) continue;
+                    ASSERT_EQ(lx->size(), ly->size()) << "slot " << e << " bar " << st;
+                    for (std::size_t p = 0; p < lx->size(); ++p) {
+                        EXPECT_TRUE(zelfde((*lx)[p], (*ly)[p])) << "slot " << e << " bar " << st << " point " << p;
+                        ++punten;
+                        if (paar == &Uitslag::omhullende) ids.push_back((*lx)[p].bg);
+                    }
                 }
             }
         }
-    }
-    std::sort(ids.begin(), ids.end());
-    winnaars = static_cast<int>(std::unique(ids.begin(), ids.end()) - ids.begin());
-    EXPECT_GT(punten, 0);
-    EXPECT_GE(winnaars, 4) << "more than a few combinations govern somewhere";
-    for (auto soort : {&Uitslag::knopen, &Uitslag::eigen})
-        for (auto kant : {&kprek::RekResultaatLijsten::KnoopOmhullende::A, &kprek::RekResultaatLijsten::KnoopOmhullende::B}) {
-            const auto& x = groepen.*soort.*kant;
-            const auto& y = perCombinatie.*soort.*kant;
-            ASSERT_EQ(x.size(), y.size());
-            for (std::size_t k = 0; k < x.size(); ++k) {
-                EXPECT_EQ(x[k].gezet, y[k].gezet);
-                EXPECT_EQ(x[k].min, y[k].min) << "node " << k;
-                EXPECT_EQ(x[k].max, y[k].max) << "node " << k;
+        std::sort(ids.begin(), ids.end());
+        winnaars = static_cast<int>(std::unique(ids.begin(), ids.end()) - ids.begin());
+        EXPECT_GT(punten, 0);
+        EXPECT_GE(winnaars, 4) << "more than a few combinations govern somewhere";
+        for (auto soort : {&Uitslag::knopen, &Uitslag::eigen})
+            for (auto kant : {&kprek::RekResultaatLijsten::KnoopOmhullende::A, &kprek::RekResultaatLijsten::KnoopOmhullende::B}) {
+                const auto& x = groepen.*soort.*kant;
+                const auto& y = perCombinatie.*soort.*kant;
+                ASSERT_EQ(x.size(), y.size());
+                for (std::size_t k = 0; k < x.size(); ++k) {
+                    EXPECT_EQ(x[k].gezet, y[k].gezet);
+                    EXPECT_EQ(x[k].min, y[k].min) << "node " << k;
+                    EXPECT_EQ(x[k].max, y[k].max) << "node " << k;
+                }
             }
+        // The own node envelope is the last combination's values; the type's differs from it somewhere.
+        ASSERT_FALSE(groepen.eigen.A.empty());
+        EXPECT_EQ(groepen.eigen.A.back().max, groepen.a.back().v);
+        EXPECT_EQ(groepen.meldingen, perCombinatie.meldingen);
+        EXPECT_EQ(groepen.controleVlag, perCombinatie.controleVlag);
+        EXPECT_EQ(groepen.extremen, perCombinatie.extremen);
+        EXPECT_NE(groepen.extremen[0], -1e38) << "the last combination's end-force extremes are there";
+        ASSERT_EQ(groepen.a.size(), perCombinatie.a.size());
+        for (std::size_t k = 0; k < groepen.a.size(); ++k) {
+            EXPECT_EQ(groepen.a[k].v, perCombinatie.a[k].v);
+            EXPECT_EQ(groepen.b[k].v, perCombinatie.b[k].v);
         }
-    // The own node envelope is the last combination's values; the type's differs from it somewhere.
-    ASSERT_FALSE(groepen.eigen.A.empty());
-    EXPECT_EQ(groepen.eigen.A.back().max, groepen.a.back().v);
+        ASSERT_EQ(groepen.staven.size(), perCombinatie.staven.size());
+        for (std::size_t k = 0; k < groepen.staven.size(); ++k) EXPECT_EQ(groepen.staven[k].v, perCombinatie.staven[k].v);
+        EXPECT_EQ(groepen.kop.totaal1, perCombinatie.kop.totaal1);
+        EXPECT_EQ(groepen.kop.totaal2, perCombinatie.kop.totaal2);
+        EXPECT_EQ(groepen.kop.maxTranslatie, perCombinatie.kop.maxTranslatie);
+        EXPECT_EQ(groepen.kop.somKracht, perCombinatie.kop.somKracht);
+        EXPECT_EQ(groepen.kop.geval, perCombinatie.kop.geval);
+        EXPECT_EQ(groepen.huidig, perCombinatie.huidig);
+        EXPECT_EQ(groepen.basis, perCombinatie.basis);
+        EXPECT_EQ(groepen.stempel, perCombinatie.stempel);
+        EXPECT_EQ(groepen.status, perCombinatie.status);
+    };
+    KpRekGevalSom somGroepen, somPerCombinatie;
+    const Uitslag groepen = draai(false, somGroepen, false);
+    EXPECT_EQ(somGroepen.perStaafGroep(), 1);
+    EXPECT_EQ(somGroepen.gesommeerd(), 14);
+    EXPECT_EQ(somGroepen.opgelost(), 0);
+    EXPECT_EQ(somGroepen.overgenomen(), 6) << "the load cases the run solved, not solved again for the sums";
+    const Uitslag perCombinatie = draai(true, somPerCombinatie, false);
+    EXPECT_EQ(somPerCombinatie.perStaafGroep(), 0);
+    EXPECT_EQ(somPerCombinatie.gesommeerd(), 14);
+    EXPECT_EQ(somPerCombinatie.opgelost(), 6);
+    EXPECT_EQ(somPerCombinatie.overgenomen(), 0);
+    vergelijk(groepen, perCombinatie);
+    EXPECT_TRUE(groepen.meldingen.empty());
+    // A second run of the model with the cases at hand keeps no copies of its own load cases.
+    const Uitslag weer = draai(false, somGroepen, false);
+    EXPECT_EQ(somGroepen.bewaard(), 0u);
+    EXPECT_EQ(somGroepen.overgenomen(), 6);
+    EXPECT_EQ(somGroepen.opgelost(), 0);
+    vergelijk(weer, perCombinatie);
+    KpRekGevalSom somGroepenM, somPerCombinatieM;
+    const Uitslag groepenM = draai(false, somGroepenM, true);
+    EXPECT_EQ(somGroepenM.perStaafGroep(), 1);
+    const Uitslag perCombinatieM = draai(true, somPerCombinatieM, true);
+    vergelijk(groepenM, perCombinatieM);
     // The six load cases (solved in the run) and the fourteen combinations, each once, in order.
-    ASSERT_EQ(groepen.meldingen.size(), 20u);
-    EXPECT_NE(groepen.meldingen[6].find("belastingcombinatie 1 "), std::string::npos) << groepen.meldingen[6];
-    EXPECT_NE(groepen.meldingen[19].find("belastingcombinatie 14 "), std::string::npos) << groepen.meldingen[19];
-    EXPECT_EQ(groepen.meldingen, perCombinatie.meldingen);
-    EXPECT_TRUE(groepen.controleVlag);
-    EXPECT_EQ(groepen.extremen, perCombinatie.extremen);
-    EXPECT_NE(groepen.extremen[0], -1e38) << "the last combination's end-force extremes are there";
-    ASSERT_EQ(groepen.a.size(), perCombinatie.a.size());
-    for (std::size_t k = 0; k < groepen.a.size(); ++k) {
-        EXPECT_EQ(groepen.a[k].v, perCombinatie.a[k].v);
-        EXPECT_EQ(groepen.b[k].v, perCombinatie.b[k].v);
-    }
-    ASSERT_EQ(groepen.staven.size(), perCombinatie.staven.size());
-    for (std::size_t k = 0; k < groepen.staven.size(); ++k) EXPECT_EQ(groepen.staven[k].v, perCombinatie.staven[k].v);
-    EXPECT_EQ(groepen.kop.totaal1, perCombinatie.kop.totaal1);
-    EXPECT_EQ(groepen.kop.totaal2, perCombinatie.kop.totaal2);
-    EXPECT_EQ(groepen.kop.maxTranslatie, perCombinatie.kop.maxTranslatie);
-    EXPECT_EQ(groepen.kop.somKracht, perCombinatie.kop.somKracht);
-    EXPECT_EQ(groepen.kop.geval, perCombinatie.kop.geval);
-    EXPECT_EQ(groepen.huidig, perCombinatie.huidig);
-    EXPECT_EQ(groepen.basis, perCombinatie.basis);
-    EXPECT_EQ(groepen.stempel, perCombinatie.stempel);
-    EXPECT_EQ(groepen.status, perCombinatie.status);
+    ASSERT_EQ(groepenM.meldingen.size(), 20u);
+    EXPECT_NE(groepenM.meldingen[6].find("belastingcombinatie 1 "), std::string::npos) << groepenM.meldingen[6];
+    EXPECT_NE(groepenM.meldingen[19].find("belastingcombinatie 14 "), std::string::npos) << groepenM.meldingen[19];
+    EXPECT_TRUE(groepenM.controleVlag);
 }
