@@ -57,9 +57,10 @@ struct Lijn {
   std::vector<Last> last;
   double qz = 0;  // the uniform load times its height
 };
-Lijn LijnVan(const KpstlKipLigger& m) {
+// (into l, whose lists keep their room from member to member)
+void LijnVan(const KpstlKipLigger& m, Lijn& l) {
   const double L = m.L;
-  Lijn l;
+  l.stuk.clear(), l.last.clear(), l.qz = 0;
   if (m.xLijn.size() >= 2 && m.xLijn.size() == m.mLijn.size()) {
     // straight between the sections; a downward load raises the slope (the line hogging positive)
     const std::vector<double>& x = m.xLijn;
@@ -75,7 +76,7 @@ Lijn LijnVan(const KpstlKipLigger& m) {
     }
     // the free end of a cantilever carries the shear there as a load (on a fork the end loads do not twist)
     if (m.uitkraging && !l.stuk.empty()) l.last.push_back({l.stuk.back().x1, -hellingVoor, m.zLijn});
-    return l;
+    return;
   }
   l.qz = m.q * m.zq;
   const double helling = (m.Meind - m.Mbegin) / L;
@@ -94,7 +95,7 @@ Lijn LijnVan(const KpstlKipLigger& m) {
     l.stuk.push_back({0.0, knik ? xF : L, a + m.F * xF, b - m.F, m.q / 2});
     if (knik) l.stuk.push_back({xF, L, a, b, m.q / 2});
   }
-  return l;
+  return;
 }
 
 // The line's cosine and sine transforms over the length: T.c[j] = int_0^L M cos(j w x) dx and T.s[j] = int_0^L M
@@ -177,29 +178,45 @@ double GrootsteEigenwaarde(const Eigen::Matrix<double, n, n>& S) {
   return (lo + hi) / 2;
 }
 
-// Whether every eigenvalue of the symmetric matrix S lies below x, by the factors L D L^T of x I - S: all pivots
-// positive. The factors of a matrix whose norm is not far above x are accurate to some 1e-14 of x, so a positive
-// answer holds with that margin; a matrix more than 1e4 times x in norm is not judged (false).
-template <int n>
-bool AllesOnder(const Eigen::Matrix<double, n, n>& S, double x) {
+// Whether every eigenvalue of S = D^-1/2 (-G) D^-1/2 lies below x (w the factors D^-1/2): x I - S positive definite.
+// S has a zero block top-left (no load term couples two lateral terms), the coupling B = S(0:N, N:2N) and its
+// mirror, and the load height's block H = S(N:2N, N:2N); x I - S is positive definite when x > 0 and the
+// complement C = x I - H - B^T B / x is, by its factors L D L^T (all pivots positive). Where C is, none of its terms
+// exceeds x + |H|, so with |S| at most 1e4 x the answer holds to some 1e-11 of x; a matrix larger than that is not
+// judged (false).
+template <int N>
+bool AllesOnder(const Eigen::Matrix<double, 2 * N, 2 * N>& G, const double* w, double x) {
+  double B[N][N], H[N][N];
+  for (int m = 0; m < N; ++m)
+    for (int n = 0; n < N; ++n) B[m][n] = -G(m, N + n) * w[m] * w[N + n];
+  for (int m = 0; m < N; ++m)
+    for (int n = 0; n <= m; ++n) H[m][n] = H[n][m] = -G(N + m, N + n) * w[N + m] * w[N + n];
   double norm = 0;
-  for (int i = 0; i < n; ++i) {
-    double rij = 0;
-    for (int j = 0; j < n; ++j) rij += std::fabs(S(i, j));
-    norm = std::max(norm, rij);
+  for (int m = 0; m < N; ++m) {
+    double rij = 0, kolom = 0;
+    for (int k = 0; k < N; ++k) rij += std::fabs(B[m][k]), kolom += std::fabs(B[k][m]) + std::fabs(H[m][k]);
+    norm = std::max({norm, rij, kolom});
   }
   if (!(x > 0) || !(norm <= 1e4 * x)) return false;
+  const double r = 1.0 / x;
+  double C[N][N];
+  for (int m = 0; m < N; ++m)
+    for (int n = 0; n <= m; ++n) {
+      double bb = 0;
+      for (int k = 0; k < N; ++k) bb += B[k][m] * B[k][n];
+      C[m][n] = (m == n ? x : 0.0) - H[m][n] - bb * r;
+    }
   // column by column: W[i][j] = L_ij d_j and L[i][j] = L_ij below the diagonal, the pivots d_j on it
-  double W[n][n], L[n][n];
-  for (int j = 0; j < n; ++j) {
-    double dj = x - S(j, j);
+  double W[N][N], L[N][N];
+  for (int j = 0; j < N; ++j) {
+    double dj = C[j][j];
     for (int k = 0; k < j; ++k) dj -= W[j][k] * L[j][k];
     if (!(dj > 0)) return false;
-    const double r = 1.0 / dj;
-    for (int i = j + 1; i < n; ++i) {
-      double a = -S(i, j);
-      for (int k = 0; k < j; ++k) a -= W[i][k] * L[j][k];
-      W[i][j] = a, L[i][j] = a * r;
+    const double rj = 1.0 / dj;
+    for (int i = j + 1; i < N; ++i) {
+      double c = C[i][j];
+      for (int k = 0; k < j; ++k) c -= W[i][k] * L[j][k];
+      W[i][j] = c, L[i][j] = c * rj;
     }
   }
   return true;
@@ -269,15 +286,15 @@ double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij, doubl
   // S = D^-1/2 (-G) D^-1/2, the coupling mirrored
   double w[n2];
   for (int i = 0; i < n2; ++i) w[i] = 1.0 / std::sqrt(D[i]);
-  Eigen::Matrix<double, n2, n2> S;
-  for (int i = 0; i < n2; ++i)
-    for (int j = 0; j < n2; ++j) S(i, j) = -(i >= N && j < N ? G(j, i) : G(i, j)) * w[i] * w[j];
   // The search below ends within 1e-7 of the largest eigenvalue nu; the factor 1 / nu lies above onder (1 + 1e-6)
   // when every eigenvalue lies below 1 / (onder (1 + 1e-6)).
   if (std::isfinite(onder) && onder > 0) {
     const double grens = 1.0 / (onder * (1 + 1e-6));
-    if (AllesOnder(S, grens)) return onder * (1 + 1e-6);
+    if (AllesOnder<N>(G, w, grens)) return onder * (1 + 1e-6);
   }
+  Eigen::Matrix<double, n2, n2> S;
+  for (int i = 0; i < n2; ++i)
+    for (int j = 0; j < n2; ++j) S(i, j) = -(i >= N && j < N ? G(j, i) : G(i, j)) * w[i] * w[j];
   const double nu = GrootsteEigenwaarde(S);
   if (!std::isfinite(nu)) return 0.0;
   return nu > 0 ? 1.0 / nu : HUGE_VAL;
@@ -299,7 +316,8 @@ double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b, double onder) {
     for (size_t i = 0; i < x.size(); ++i)
       if (!Eindig(x[i]) || !Eindig(b.mLijn[i]) || (i > 0 && x[i] < x[i - 1])) return 0.0;
   }
-  const Lijn lijn = LijnVan(b);
+  thread_local Lijn lijn;
+  LijnVan(b, lijn);
   const double mMax = GrootsteMoment(lijn);
   if (!(mMax > 0)) return 0.0;
   // K = pi / L sqrt(E I_w / (G I_t)): a member of a larger K buckles in a smoother shape, fewer terms suffice; below

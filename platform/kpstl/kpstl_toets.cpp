@@ -80,6 +80,10 @@ DRSN_KLASSE Max(DRSN_KLASSE a, DRSN_KLASSE b) { return std::max(a, b); }
 
 // ---- classification --------------------------------------------------------------------------------------
 
+// t / d, without the division where t is zero and d positive (the quotient is then t itself, with its sign): the
+// points of a beam without axial force and without bending about its weak axis divide zeros many times
+double Quotient(double t, double d) { return t == 0 && d > 0 ? t : t / d; }
+
 // The class the table gives for the last values asked: the points of an element come with the same stress ratio
 // time after time (pure bending of a web, a flange in uniform compression), so the class is looked up, not worked
 // out again. The key is the values themselves, bit for bit.
@@ -103,7 +107,8 @@ thread_local LaatsteKlasse<2> t_uitstekendDruk;
 // distribution when given (>= 0), else the compressed share of the elastic one
 DRSN_KLASSE Inwendig(float eps, double verh, double s1, double s2, double alphaPl) {
   if (!(s1 > 1e-9)) return DRSN_PLAST_MET_ROT_KAP;
-  const double psi = std::clamp(s2 / s1, -3.0, 1.0);
+  // (pure bending: s2 = -s1, the ratio -1 without the division)
+  const double psi = std::clamp(s2 == -s1 && s1 < HUGE_VAL ? -1.0 : s2 / s1, -3.0, 1.0);
   double alpha = alphaPl >= 0 ? alphaPl : (s2 >= 0 ? 1.0 : s1 / (s1 - s2));
   alpha = std::clamp(alpha, 0.0, 1.0);
   if (alpha <= 1e-6) return DRSN_PLAST_MET_ROT_KAP;
@@ -209,19 +214,25 @@ Klassen Classificeer(const KpstlPg& p, const Verhoudingen& vh, double fy, double
     return k;
   }
   const double A = std::max<double>(p.A, 1e-9);
-  const double sN = -N / A;  // compression positive
-  const double sMy = p.Wely > 0 ? std::fabs(My) / p.Wely : 0.0, sMz = p.Welz > 0 ? std::fabs(Mz) / p.Welz : 0.0;
+  const double sN = Quotient(-N, A);  // compression positive
+  const double sMy = p.Wely > 0 ? Quotient(std::fabs(My), p.Wely) : 0.0;
+  const double sMz = p.Welz > 0 ? Quotient(std::fabs(Mz), p.Welz) : 0.0;
   switch (VormVan(p.type)) {
     case Vorm::I:
     case Vorm::U: {
       const double c = vh.cLijf;
       const double sM = p.Iy > 0 ? std::fabs(My) * c / 2.0 / p.Iy : 0.0;
-      const double alpha = c > 0 && p.tw > 0 && fy > 0 ? (c + (-N / fy) / p.tw) / (2.0 * c) : 1.0;
+      double alpha = 1.0;
+      if (c > 0 && p.tw > 0 && fy > 0) {
+        // without axial force c / (2 c): one half
+        const double t = c + Quotient(Quotient(-N, fy), p.tw);
+        alpha = t == c && c < HUGE_VAL ? 0.5 : t / (2.0 * c);
+      }
       k.lijf = Inwendig(eps, vh.lijf, sN + sM, sN - sM, sM > 1e-9 ? std::clamp(alpha, 0.0, 1.0) : -1.0);
       k.belLijf = BelastingCode(sN + sM, sN - sM);
       const double zWortel = VormVan(p.type) == Vorm::I ? p.tw / 2.0 + p.r : 0.0;
-      const double sTip = sN + sMy + (p.Iz > 0 ? std::fabs(Mz) * (p.b / 2.0) / p.Iz : 0.0);
-      const double sWortel = sN + sMy + (p.Iz > 0 ? std::fabs(Mz) * zWortel / p.Iz : 0.0);
+      const double sTip = sN + sMy + (p.Iz > 0 ? Quotient(std::fabs(Mz) * (p.b / 2.0), p.Iz) : 0.0);
+      const double sWortel = sN + sMy + (p.Iz > 0 ? Quotient(std::fabs(Mz) * zWortel, p.Iz) : 0.0);
       k.flens = Uitstekend(eps, vh.flens, sWortel, sTip);
       k.belFlens = BelastingCode(sTip, sWortel);
       break;
@@ -417,7 +428,7 @@ struct Context {
   KpstlWerkRecord* w;
   float gM0 = 1, gM1 = 1, gM2 = 1.25f;
   bool nl = true;
-  std::vector<Profiel> profielen;
+  std::vector<Profiel>& profielen;  // the thread's list, emptied for every check
 };
 
 // a value of an entry in single precision within +-1e10 (the values come from finite forces and resistances)
@@ -467,12 +478,9 @@ PuntProfiel ProfielVanPunt(const KpstlWerkRecord& w, int punt) {
   return r;
 }
 
-// The profile data of a point (punt 0: the element as a whole), from the cache of the check.
-const Profiel* ProfielData(Context& cx, int punt) {
+// The profile data of profile pi for a point (punt 0: the element as a whole), made for the check.
+[[gnu::noinline]] const Profiel* MaakProfielData(Context& cx, int punt, int32_t pi) {
   const KpstlWerkRecord& w = *cx.w;
-  int32_t pi = 0;
-  if (!w.ig.staven.empty()) KPSTL_GetProfMatIndices(w, punt, &pi, nullptr, nullptr, 1);
-  if (pi < 0 || pi >= static_cast<int>(w.pg.size())) return nullptr;
   if (cx.profielen.size() < w.pg.size()) cx.profielen.resize(w.pg.size());
   Profiel& pr = cx.profielen[pi];
   if (!pr.klaar) {
@@ -504,6 +512,19 @@ const Profiel* ProfielData(Context& cx, int punt) {
     pr.pg = &p;
   }
   return pr.pg != nullptr && pr.fy > 0 ? &pr : nullptr;
+}
+
+// The profile data of a point (punt 0: the element as a whole), from the cache of the check.
+const Profiel* ProfielData(Context& cx, int punt) {
+  const KpstlWerkRecord& w = *cx.w;
+  int32_t pi = 0;
+  if (!w.ig.staven.empty()) KPSTL_GetProfMatIndices(w, punt, &pi, nullptr, nullptr, 1);
+  if (pi < 0 || pi >= static_cast<int>(w.pg.size())) return nullptr;
+  if (static_cast<size_t>(pi) < cx.profielen.size()) {
+    const Profiel& pr = cx.profielen[pi];
+    if (pr.klaar) return pr.pg != nullptr && pr.fy > 0 ? &pr : nullptr;
+  }
+  return MaakProfielData(cx, punt, pi);
 }
 
 const Effectief& EffectiefVan(Context& cx, const Profiel& pr) {
@@ -905,7 +926,11 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     int zijde, j;
     double x0, x1;
   };
-  std::vector<Deeltje> delen;
+  thread_local std::vector<Deeltje> t_delen;
+  std::vector<Deeltje>& delen = t_delen;
+  delen.clear();
+  // the sections of a part's line (the thread's lists: they keep their room from part to part)
+  thread_local std::vector<double> t_xs, t_ms;
   if (uitkraging) {
     delen.push_back({-1, 0, 0.0, L});
   } else {
@@ -989,7 +1014,8 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       // The line at the part's sections against the table's shape it was read as: a point load off the middle
       // (a crossing beam), several loads, a load over part of the length. Such a line gets the exact M_cr of the
       // line itself, straight between its sections with the loads at the load height.
-      std::vector<double> xs{0.0}, ms{ml.ma};
+      std::vector<double>&xs = t_xs, &ms = t_ms;
+      xs.assign(1, 0.0), ms.assign(1, ml.ma);
       double afwijking = 0, mMax = std::max(std::fabs(ml.ma), std::fabs(ml.mb));
       for (size_t i = 0; i < w.ig.punten.size(); ++i) {
         const KpstlDg& d = w.ig.punten[i];
@@ -1004,7 +1030,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       xs.push_back(lDeel), ms.push_back(ml.mb);
       if (afwijking > std::max(mGrens, kVormAfwijking * mMax)) {
         exactNodig = true;
-        exact.xLijn = std::move(xs), exact.mLijn = std::move(ms), exact.zLijn = z;
+        exact.xLijn.swap(xs), exact.mLijn.swap(ms), exact.zLijn = z;
       } else if ((std::fabs(ml.ma) > mGrens || std::fabs(ml.mb) > mGrens) && std::fabs(m0) > mGrens) {
         // End moments together with a load: the grids are read between their rows of B*, where the moment shape,
         // and with it C1 and above all the effect of the load height, changes far from linearly.
@@ -1021,6 +1047,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       // the smaller governs; C1 then follows the exact value, so that C1, C2, l_kip and the load height still
       // give the M_cr used
       const double m = KPSTL_Kip_Mcr_Ritz(exact, McrTabel > 0 ? McrTabel : HUGE_VAL);
+      if (!exact.xLijn.empty()) t_xs.swap(exact.xLijn), t_ms.swap(exact.mLijn);
       if (m > 0 && (!(McrTabel > 0) || m < McrTabel)) {
         if (McrTabel > 0) C1 *= m / McrTabel;
         Mcr = m, exactMaatgevend = true;
@@ -1268,8 +1295,9 @@ void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w, int32_t code) {
     StaalBeton()(w);
     return;
   }
-  Context cx;
-  cx.w = w;
+  thread_local std::vector<Profiel> t_profielen;
+  t_profielen.clear();
+  Context cx{w, 1, 1, 1.25f, true, t_profielen};
   NA3_P11_6_1_h1(&cx.gM0, &cx.gM1, &cx.gM2);
   cx.nl = KPLIB_GetNormStaal() == kpstl::NORM_EC_NL;
   {
