@@ -91,6 +91,24 @@ namespace {
 
 bool veelterm(const RekResultPoint& p) { return !p.lineair() && !p.gebed(); }
 
+// The first term of a sum: its own coefficients, thermal and extra values times f.
+inline void SchaalTerm(RekResultPoint& u, double f) {
+  const int n = RekUsedCoefficients(u);
+  for (int c = 0; c < n; ++c) u.c[c] *= f;
+  u.thermisch *= f;
+  u.extra[0] *= f;
+  u.extra[1] *= f;
+}
+
+// A further term of a sum: f times its coefficients, thermal and extra values added.
+inline void TelTermOp(RekResultPoint& u, const RekResultPoint& s, double f) {
+  const int n = RekUsedCoefficients(s);
+  for (int c = 0; c < n; ++c) u.c[c] += f * s.c[c];
+  u.thermisch += f * s.thermisch;
+  u.extra[0] += f * s.extra[0];
+  u.extra[1] += f * s.extra[1];
+}
+
 // The point of a list holding chain position X (the one starting there at a joint).
 const RekResultPoint* puntOp(const RekLijst& l, double X, bool eindZijde) {
   for (size_t i = 0; i < l.size(); ++i) {
@@ -185,19 +203,8 @@ bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, 
     eenStuk = S[j].size() == 1 && S[j][0].begin() == p0.begin() && S[j][0].eind() == p0.eind();
   if (eenStuk && S[0].size() == 1) {
     RekResultPoint& u = T.emplace_back(p0);
-    const int n0 = RekUsedCoefficients(p0);
-    for (int c = 0; c < n0; ++c) u.c[c] *= f[0];
-    u.thermisch *= f[0];
-    u.extra[0] *= f[0];
-    u.extra[1] *= f[0];
-    for (int j = 1; j < k; ++j) {
-      const RekResultPoint& s = S[j][0];
-      const int nc = RekUsedCoefficients(s);
-      for (int c = 0; c < nc; ++c) u.c[c] += f[j] * s.c[c];
-      u.thermisch += f[j] * s.thermisch;
-      u.extra[0] += f[j] * s.extra[0];
-      u.extra[1] += f[j] * s.extra[1];
-    }
+    SchaalTerm(u, f[0]);
+    for (int j = 1; j < k; ++j) TelTermOp(u, S[j][0], f[j]);
     u.punt = 1;
     return true;
   }
@@ -249,11 +256,7 @@ bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, 
       u.lengte = b - a;
       u.verschuiving = e.verschuiving + (a - e.begin());
     }
-    const int n0 = RekUsedCoefficients(e);
-    for (int c = 0; c < n0; ++c) u.c[c] *= f[0];
-    u.thermisch *= f[0];
-    u.extra[0] *= f[0];
-    u.extra[1] *= f[0];
+    SchaalTerm(u, f[0]);
     for (int j = 1; j < k; ++j) {
       const RekPuntReeks& L = S[j];
       size_t& w = wijzer[static_cast<size_t>(j)];
@@ -261,11 +264,7 @@ bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, 
       if (w >= L.size() || !(a >= L[w].begin() - 0.001)) continue;
       const RekResultPoint& s = L[w];
       if (!(s.begin() <= a + 0.001 && s.eind() >= b - 0.001)) return false;
-      const int nc = RekUsedCoefficients(s);
-      for (int c = 0; c < nc; ++c) u.c[c] += f[j] * s.c[c];
-      u.thermisch += f[j] * s.thermisch;
-      u.extra[0] += f[j] * s.extra[0];
-      u.extra[1] += f[j] * s.extra[1];
+      TelTermOp(u, s, f[j]);
     }
   }
   for (size_t i = 0; i < T.size(); ++i) T[i].punt = static_cast<int32_t>(i + 1);
