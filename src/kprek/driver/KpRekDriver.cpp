@@ -738,24 +738,47 @@ KpResultaatSet Bewaar(const RekenModel& m, int g) {
 
 template <class Rij, int32_t Rij::*Nummer>
 std::vector<Rij> Som(const KpResultaatSet& s, KpCompacteTabel<Rij, Nummer> KpSetTabellen::*veld) {
+    using Tabel = KpCompacteTabel<Rij, Nummer>;
     if (s.tabellen) return ((*s.tabellen).*veld).rijen();
     if (s.termen.empty()) return {};
-    std::vector<Rij> uit = ((*s.termen[0].first).*veld).rijen();
-    for (Rij& r : uit) {
-        r.geval = s.geval;
-        r.v.fill(0);
+    // The rows as the first term numbers them, every value +0.
+    const Tabel& eerste = (*s.termen[0].first).*veld;
+    std::vector<Rij> uit(eerste.size());
+    for (std::size_t i = 0; i < uit.size(); ++i) {
+        uit[i].geval = s.geval;
+        uit[i].*Nummer = eerste.nummer(i);
     }
     // Only the columns a case keeps: the others are +0 in every row, and f x (+0) added to a sum changes no bit of
-    // it (a sum that starts at +0 is never -0).
+    // it (a sum that starts at +0 is never -0). Every value gets its terms in their order; the rows go by blocks, all
+    // terms on a block before the next (the block's sums stay in the first-level cache, each table is read front to
+    // back once).
+    struct Term {
+        const Tabel* bron;
+        double f;
+        std::size_t n, a;
+        std::size_t kol[Tabel::K];
+    };
+    static thread_local std::vector<Term> termen;
+    termen.clear();
     for (const auto& [t, f] : s.termen) {
-        const KpCompacteTabel<Rij, Nummer>& bron = (*t).*veld;
-        const std::size_t a = bron.aantalKolommen(), n = std::min(uit.size(), bron.size());
-        std::size_t kol[std::tuple_size_v<decltype(Rij::v)>];
-        for (std::size_t k = 0; k < a; ++k) kol[k] = bron.kolom(k);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double* w = bron.rijWaarden(i);
-            double* u = uit[i].v.data();
-            for (std::size_t k = 0; k < a; ++k) u[kol[k]] += f * w[k];
+        const Tabel& bron = (*t).*veld;
+        Term& w = termen.emplace_back();
+        w.bron = &bron;
+        w.f = f;
+        w.n = std::min(uit.size(), bron.size());
+        w.a = bron.aantalKolommen();
+        for (std::size_t k = 0; k < w.a; ++k) w.kol[k] = bron.kolom(k);
+    }
+    constexpr std::size_t kBlok = 8;  // rows per block: 8 did better than 1, 32 and 64 at the limits
+    for (std::size_t b = 0; b < uit.size(); b += kBlok) {
+        for (const Term& t : termen) {
+            const std::size_t e = std::min(b + kBlok, t.n), a = t.a;
+            const double f = t.f;
+            for (std::size_t i = b; i < e; ++i) {
+                const double* w = t.bron->rijWaarden(i);
+                double* u = uit[i].v.data();
+                for (std::size_t k = 0; k < a; ++k) u[t.kol[k]] += f * w[k];
+            }
         }
     }
     return uit;
