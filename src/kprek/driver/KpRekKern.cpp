@@ -234,6 +234,7 @@ void KpRekGevalSom::BewaarGeval(RekenModel& m, int g, bool gemeld) {
 bool KpRekGevalSom::Termen(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g,
                            std::vector<std::pair<const RekGevalTerm*, double>>& uit) {
     uit.clear();
+    VergeetLaatsteSom();
     const int nBG = m.aantalGevallen();
     if (g < nBG || g >= nBG + m.aantalKombinaties()) return false;
     if (model_ != &m) Vul(ctx, an, m);
@@ -253,6 +254,8 @@ bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, i
     if (!Termen(ctx, an, m, g, som_)) return false;
     rc = RekSuperponeerGeval(ctx, m, g, som_, an.controles);
     ++gesommeerd_;
+    laatste_ = g;
+    laatsteTermen_ = termen_;
     return true;
 }
 
@@ -359,6 +362,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
     }
     m.status = -1;
     m.controleVlag = false;
+    if (som) som->VergeetLaatsteSom();
     int replay = 0;
     if (RekReplayCase(m, geval, cb, wrk, replay) == 0) {
         uit = replay;
