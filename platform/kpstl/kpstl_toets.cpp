@@ -779,6 +779,19 @@ void ToetsPunt(Context& cx, int i) {
 
 // ---- member checks ------------------------------------------------------------------------------------
 
+// The first of the n points whose position is not below x: the halving of std::lower_bound step for step (the same
+// points compared in the same order, so the same answer for any order of the points), without a jump per step.
+size_t EerstNietVoor(const std::vector<KpstlDg>& p, size_t n, double x) {
+  size_t eerste = 0, len = n;
+  while (len > 0) {
+    const size_t half = len >> 1;
+    const bool voor = p[eerste + half].positie < x;
+    eerste = voor ? eerste + half + 1 : eerste;
+    len = voor ? len - half - 1 : half;
+  }
+  return eerste;
+}
+
 // the moment about axis as at x by linear interpolation between the check points (sorted by position)
 double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   const auto& p = w.ig.punten;
@@ -788,9 +801,7 @@ double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   if (n == 0) return 0.0;
   if (x <= p[0].positie) return m(0);
   if (x >= p[n - 1].positie) return m(n - 1);
-  const auto it = std::lower_bound(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n), x,
-                                   [](const KpstlDg& d, double v) { return d.positie < v; });
-  const size_t i = static_cast<size_t>(it - p.begin());
+  const size_t i = EerstNietVoor(p, n, x);
   const double l = p[i].positie - p[i - 1].positie;
   if (!(l > 1e-9)) return m(i);
   return m(i - 1) + (m(i) - m(i - 1)) * (x - p[i - 1].positie) / l;
@@ -1281,6 +1292,8 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
   const int npunten = static_cast<int>(w->ig.punten.size());
   // every profile and material in use: those of the bar records, or of the element as a whole without them
   const int nstaven = static_cast<int>(w->ig.staven.size());
+  int32_t pVorige = 0, mVorige = 0;  // the pair of the bar record checked before
+  bool vorige = false;
   for (int i = 0; i < std::max(1, nstaven); ++i) {
     int32_t p = 0, m = 0;
     if (nstaven > 0) {
@@ -1288,6 +1301,9 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
       if (i == nstaven - 1 && nstaven > 1 && sg.profiel <= 0) continue;  // the record of the end node only
       p = sg.profiel - 1, m = sg.materiaal - 1;
     }
+    // the bars of one section and material come in runs: the same pair gives the same answer
+    if (vorige && p == pVorige && m == mVorige) continue;
+    pVorige = p, mVorige = m, vorige = true;
     if (p < 0 || p >= static_cast<int32_t>(w->pg.size())) return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
     const KpstlPg& pg = w->pg[p];
     if (pg.type == 0) return kpstl::MLD_PROFIELTYPE_0;
@@ -1307,13 +1323,23 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
       if (d.staaf >= 1 && d.staaf <= nstaven && w->ig.staven[d.staaf - 1].profiel <= 0)
         return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
   }
-  // a value that is not finite makes the sum of the products with 0 NaN
-  float nul = 0.0f;
+  // A value that is not finite makes the sum of the products with 0 NaN (and so does a sum that leaves the range of
+  // single precision). Where every value lies below 1e37 in magnitude the twelve of a point cannot leave it and the
+  // sum is 0: the largest magnitude is found from the bits, and only a larger one needs the sum.
+  uint32_t grootste = 0;
   for (int i = 0; i < npunten; ++i) {
     const KpstlKrD& k = w->kr.krachten[i];
-    nul += (k.N + k.Vy + k.Vz + k.My + k.Mz + k.Mx + k.Mbi + k.q[0] + k.q[1] + k.F[0] + k.F[1] + w->ig.punten[i].positie) * 0.0f;
+    for (float v : {k.N, k.Vy, k.Vz, k.My, k.Mz, k.Mx, k.Mbi, k.q[0], k.q[1], k.F[0], k.F[1], w->ig.punten[i].positie})
+      grootste = std::max(grootste, std::bit_cast<uint32_t>(v) & 0x7fffffffu);
   }
-  if (nul != 0.0f) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
+  if (grootste >= std::bit_cast<uint32_t>(1e37f)) {
+    float nul = 0.0f;
+    for (int i = 0; i < npunten; ++i) {
+      const KpstlKrD& k = w->kr.krachten[i];
+      nul += (k.N + k.Vy + k.Vz + k.My + k.Mz + k.Mx + k.Mbi + k.q[0] + k.q[1] + k.F[0] + k.F[1] + w->ig.punten[i].positie) * 0.0f;
+    }
+    if (nul != 0.0f) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
+  }
   for (float x : {w->kr.knikLengte[0], w->kr.knikLengte[1], w->kr.systeemLengte[0], w->kr.systeemLengte[1],
                   w->kr.nStab[0], w->kr.nStab[1]})
     if (!Eindig(x)) return kpstl::MLD_KRACHTEN_NIET_EINDIG;

@@ -280,12 +280,30 @@ TEST_F(KpstlElement, BadInputGivesItsCodeAndNoPass) {
          w.ig.staven[0].profiel = 5, w.ig.staven[0].materiaal = 1;
        },
        3},
+      {"bar records without profile and material",
+       [](KpstlWerkRecord& w) {
+         KPSTL_Malloc_Sg(3, &w.ig);
+         for (KpstlSg& sg : w.ig.staven) sg.profiel = 0, sg.materiaal = 0;
+       },
+       3},
+      {"the second section of two bars outside the buffer",
+       [](KpstlWerkRecord& w) {
+         KPSTL_Malloc_Sg(3, &w.ig);
+         w.ig.staven[0].profiel = w.ig.staven[0].materiaal = 1;
+         w.ig.staven[1].profiel = 2, w.ig.staven[1].materiaal = 1;
+       },
+       3},
       {"profile of type 0", [](KpstlWerkRecord& w) { w.pg[0].type = 0; }, 4},
       {"not a steel material", [](KpstlWerkRecord& w) { w.mg[0].isStaal = 0; }, 5},
       {"f_y below 0.1", [](KpstlWerkRecord& w) { w.mg[0].fy = 0.05f; }, 6},
       {"length 0", [](KpstlWerkRecord& w) { w.ig.lengte = 0; }, 7},
       {"NaN force", [&](KpstlWerkRecord& w) { w.kr.krachten[4].My = static_cast<float>(nan); }, 8},
       {"infinite force", [&](KpstlWerkRecord& w) { w.kr.krachten[0].N = static_cast<float>(-inf); }, 8},
+      {"NaN position", [&](KpstlWerkRecord& w) { w.ig.punten[20].positie = static_cast<float>(nan); }, 8},
+      // finite forces whose sum at the point leaves the range of single precision
+      {"forces beyond the range together",
+       [](KpstlWerkRecord& w) { w.kr.krachten[7].Vz = 3e38f, w.kr.krachten[7].My = 3e38f; },
+       8},
       {"castellated beam", [](KpstlWerkRecord& w) { w.pg[0].type = 22; }, 57},
   };
   Krachten k;
@@ -307,6 +325,16 @@ TEST_F(KpstlElement, BadInputGivesItsCodeAndNoPass) {
     ASSERT_EQ(v.uc.size(), w.uc.size()) << g.naam;
     EXPECT_EQ(v.uc.back().code, g.code) << g.naam;
     EXPECT_FALSE(KPSTL_IsBerekeningOk(v.uc)) << g.naam;
+  }
+  {
+    // large finite forces whose sum stays within the range pass the input check
+    KpstlWerkRecord w = Element("IPE300", 6000, k);
+    w.kr.krachten[3].My = 1e38f, w.kr.krachten[3].Vz = -2e38f, w.kr.krachten[9].N = 2e37f;
+    EXPECT_EQ(KPSTL_InvoerKontrole(&w), 0);
+    // bar records of one section and material after each other
+    KPSTL_Malloc_Sg(4, &w.ig);
+    for (KpstlSg& sg : w.ig.staven) sg.profiel = sg.materiaal = 1;
+    EXPECT_EQ(KPSTL_InvoerKontrole(&w), 0);
   }
   {
     // an input that passes: both entries give the same checks
