@@ -1323,23 +1323,14 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
       if (d.staaf >= 1 && d.staaf <= nstaven && w->ig.staven[d.staaf - 1].profiel <= 0)
         return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
   }
-  // A value that is not finite makes the sum of the products with 0 NaN (and so does a sum that leaves the range of
-  // single precision). Where every value lies below 1e37 in magnitude the twelve of a point cannot leave it and the
-  // sum is 0: the largest magnitude is found from the bits, and only a larger one needs the sum.
-  uint32_t grootste = 0;
+  // a value that is not finite makes the sum of the products with 0 NaN (and so does a sum beyond the range of single
+  // precision)
+  float nul = 0.0f;
   for (int i = 0; i < npunten; ++i) {
     const KpstlKrD& k = w->kr.krachten[i];
-    for (float v : {k.N, k.Vy, k.Vz, k.My, k.Mz, k.Mx, k.Mbi, k.q[0], k.q[1], k.F[0], k.F[1], w->ig.punten[i].positie})
-      grootste = std::max(grootste, std::bit_cast<uint32_t>(v) & 0x7fffffffu);
+    nul += (k.N + k.Vy + k.Vz + k.My + k.Mz + k.Mx + k.Mbi + k.q[0] + k.q[1] + k.F[0] + k.F[1] + w->ig.punten[i].positie) * 0.0f;
   }
-  if (grootste >= std::bit_cast<uint32_t>(1e37f)) {
-    float nul = 0.0f;
-    for (int i = 0; i < npunten; ++i) {
-      const KpstlKrD& k = w->kr.krachten[i];
-      nul += (k.N + k.Vy + k.Vz + k.My + k.Mz + k.Mx + k.Mbi + k.q[0] + k.q[1] + k.F[0] + k.F[1] + w->ig.punten[i].positie) * 0.0f;
-    }
-    if (nul != 0.0f) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
-  }
+  if (nul != 0.0f) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
   for (float x : {w->kr.knikLengte[0], w->kr.knikLengte[1], w->kr.systeemLengte[0], w->kr.systeemLengte[1],
                   w->kr.nStab[0], w->kr.nStab[1]})
     if (!Eindig(x)) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
