@@ -168,6 +168,27 @@ int32_t KPSTL_Zoek_Uc_Artikel(const std::vector<KpstlUc>& uc, STL_LIT_ART artike
 // flanges and of the web go to the two outputs.
 DRSN_KLASSE KPSTL_Bep_DoorsnedeKlasse(const KpstlPg& pg, float fy, float N, float My, float Mz,
                                       DRSN_KLASSE* klasseFlens, DRSN_KLASSE* klasseLijf);
+// What bounds the unities of an element whose check is repeated under other forces of the same kind: an I or H
+// section of one profile and material, class 1 or 2 under bending (no chosen class), not a cantilever, with no
+// axial force, no bending or shear about z and no axial force for stability, its loads at the shear centre
+// (load height 0.5) and lateral supports that can be read, checked under a Eurocode norm. Made from a record just
+// checked (KPSTL_Toets_Sterkte_Stab) without any message; geschikt false when the element is not of that kind.
+// Forces in N and Nmm.
+struct KpstlSchermGrenzen {
+  bool geschikt = false;
+  double myGrens = 0, vGrens = 0, tGrens = 0;  // the limits below which the check takes a force as none
+  double McRd = 0;                             // W_pl f_y / gamma_M0
+  double VplRd = 0, TRd = 0, Wt = 0, tauRd = 0;
+  double VbRd = 0;                             // shear buckling of the web (0 where the web does not buckle)
+  double Wpl = 0, fd = 0, AwKwadraat4tw = 0;   // W_pl, f_y / gamma_M0 and A_w^2 / (4 t_w) of (6.30)
+  double MbRd = 0;                             // W_pl f_y / gamma_M1: the resistance of a part whose buckling is neglected
+  double kipVerwaarloosd = 0;                  // |M| up to which the buckling of every part is neglected
+};
+KpstlSchermGrenzen KPSTL_SchermGrenzen(const KpstlWerkRecord& w);
+// Upper bounds of the unities the check of such an element gives where |M_y| <= M, |V_z| <= V and |T| <= T at
+// every check point: the largest of its cross-section checks (*doorsnede) and of its lateral-torsional buckling
+// check (*kip; infinite where the bound cannot show that the buckling is neglected).
+void KPSTL_SchermBovengrens(const KpstlSchermGrenzen& g, double M, double V, double T, double* doorsnede, double* kip);
 // The load shape of the element from its forces.
 void KPSTL_Bep_BelastingVorm(KpstlWerkRecord* w, int32_t vlag, KpstlBelastingVorm* vorm);
 // The design axial force for stability: the largest compression along the element (negative), or the

@@ -1377,6 +1377,147 @@ void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w, int32_t code) {
   w->res.berekeningOk = 1;
 }
 
+// ---- bounds of the unities of an element under forces of the same kind ----------------------------------
+
+// Every entry of ToetsPunt for a class 1 or 2 I section without N, M_z and V_y is non-decreasing in |M_y|, |V_z|
+// and |T| at its point ((6.12), (6.17), (6.23), (6.25) with (6.26), shear buckling, (6.30) with the reduction of
+// 6.2.8), so the entries at M, V, T bound those of every point. The lateral-torsional check of a part is neglected
+// (6.3.2.2(4)) when m_Ed / M_cr <= lambda_LT,0^2; m_Ed is at most the largest |M_y| of the points (the line is
+// straight between them). A lower bound of both M_cr the check forms for a part of length l <= L, loads at height
+// z (|z| <= |a - 0.5| h, a the load height clamped to -0.1 .. 1.1, on either side of the shear centre):
+// - the table's, C1 pi^2 E I_z / l^2 (sqrt(I_w / I_z + l^2 G I_t / (pi^2 E I_z) + (C2 z)^2) - C2 z) with C1 >= 1 and
+//   0 <= C2 <= 1.6 (Table NB.NB.1 row 0 falls to C1 = 1 at beta = 1 with C2 = 0; the grids of NB.NB.2 hold C1 from 1
+//   and C2 up to 1.6 and are read linearly between their points), falls with l;
+// - the Ritz value lies above the critical factor of its own series, and for every buckled shape (u, phi) with
+//   phi = 0 at the forks E I_z a^2 + G I_t b1^2 + E I_w b2^2 = lambda |2 int M phi u'' - z int M'' phi^2| with
+//   a = |u''|, b0 = |phi|, b1 = |phi'|, b2 = |phi''| (the loads are the line's M'', its point loads included);
+//   by parts z int M'' phi^2 = 2 z int M (phi'^2 + phi phi''), so the right side is at most
+//   lambda max|M| (2 a b0 + 2 |z| (b1^2 + b0 b2)); with b1 >= (pi / l) b0, b2 >= (pi / l) b1 (Wirtinger on phi and on
+//   phi', whose mean is 0) and b1^2 <= b0 b2 no shape buckles below the largest mu for which
+//   min over b1, b2 of G I_t b1^2 + E I_w b2^2 - 2 mu |z| (b1^2 + b2) >= mu^2 / (E I_z)   (b0 = 1),
+//   which grows as l falls (KipOndergrens); without load height it is pi / l sqrt(E I_z (G I_t + pi^2 E I_w / l^2)).
+namespace {
+double KipOndergrens(double L, double E, double G, double Iz, double It, double Iw, double z) {
+  if (!(L > 0 && E > 0 && G > 0 && Iz > 0 && It >= 0 && Iw >= 0)) return 0.0;
+  const double k2 = kPi * kPi / (L * L), EIz = E * Iz, GIt = G * It, EIw = E * Iw, za = std::fabs(z);
+  // the least of G I_t b1^2 + E I_w b2^2 - 2 mu |z| (b1^2 + b2) over b2 >= k^2, k^2 <= b1^2 <= b2, less mu^2 / E I_z
+  auto h = [&](double mu) {
+    const double c1 = GIt - 2.0 * mu * za;  // of b1^2: the least b1 where it is positive, the largest (b1^2 = b2) else
+    const double a = EIw, b = -2.0 * mu * za + (c1 < 0 ? c1 : 0.0), c = c1 < 0 ? 0.0 : c1 * k2;
+    // a b2^2 + b b2 + c over b2 >= k2
+    double minimum;
+    if (a > 0) {
+      const double top = std::max(k2, -b / (2.0 * a));
+      minimum = a * top * top + b * top + c;
+    } else {
+      if (b < 0) return -HUGE_VAL;
+      minimum = b * k2 + c;
+    }
+    return minimum - mu * mu / EIz;
+  };
+  // h falls with mu; h(0) >= 0
+  double lo = 0.0, hi = std::sqrt(EIz * (GIt * k2 + EIw * k2 * k2)) + 1.0;  // the bound without load height
+  if (h(hi) >= 0) return hi;
+  for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+    const double mu = (lo + hi) / 2.0;
+    (h(mu) >= 0 ? lo : hi) = mu;
+  }
+  return lo;
+}
+}  // namespace
+
+KpstlSchermGrenzen KPSTL_SchermGrenzen(const KpstlWerkRecord& w) {
+  KpstlSchermGrenzen g;
+  const int norm = KPLIB_GetNormStaal();
+  if (norm != kpstl::NORM_EC_NL && norm != kpstl::NORM_EC_CEN) return g;
+  if (w.ig.staven.empty() || w.ig.punten.empty() || w.kr.krachten.size() != w.ig.punten.size()) return g;
+  for (const KpstlUc& e : w.uc)
+    if (KPSTL_IsStaalWarning(e.soort)) return g;
+  if (!w.err.fouten.empty()) return g;
+  const KpstlSg& s0 = w.ig.staven.front();
+  for (const KpstlSg& sg : w.ig.staven)
+    if (sg.profiel != s0.profiel || sg.materiaal != s0.materiaal || sg.profiel < 1 ||
+        sg.maatgevendProfiel != s0.profiel)
+      return g;
+  if (w.ig.uitkraging[0] != 0 || w.ig.uitkraging[1] != 0) return g;
+  for (const KpstlDg& d : w.ig.punten)
+    if (d.klasseKeuze > 1 || (d.staaf >= 1 && d.staaf <= static_cast<int>(w.ig.staven.size()) &&
+                              w.ig.staven[d.staaf - 1].profiel != s0.profiel))
+      return g;
+  for (const KpstlKrD& k : w.kr.krachten)
+    if (k.N != 0 || k.Mz != 0 || k.Vy != 0) return g;
+  if (w.kr.nStab[0] != 0 || w.kr.nStab[1] != 0) return g;
+  const KpstlKipSet& set = w.kr.kip[0];
+  if (set.steunSoort[0] == KIPSTEUN_SOORT_FOUT || set.steunSoort[1] == KIPSTEUN_SOORT_FOUT) return g;
+  if (!std::isfinite(set.aangrijpHoogte)) return g;
+  std::vector<Profiel> profielen;
+  Context cx{const_cast<KpstlWerkRecord*>(&w), 1, 1, 1.25f, true, profielen};
+  NA3_P11_6_1_h1(&cx.gM0, &cx.gM1, &cx.gM2);
+  const Profiel* pr = ProfielData(cx, 0);
+  if (pr == nullptr || pr->pg != &w.pg[static_cast<size_t>(s0.profiel - 1)]) return g;
+  const KpstlPg& p = *pr->pg;
+  if (VormVan(p.type) != Vorm::I || NietGetoetst(p.type) || p.type == 40 || p.type == 41 || !ProfielBruikbaar(p) ||
+      p.klasseKeuze > 1)
+    return g;
+  // the class under bending alone: the web in pure bending and the flanges in uniform compression, the same for
+  // every moment above rounding (class 1 below it)
+  if (!pr->altijdKlasse1 && Classificeer(p, pr->vh, pr->fy, 0.0, static_cast<double>(p.Wely) * pr->fy, 0.0).totaal > 2)
+    return g;
+  const double fy = pr->fy, fd = pr->fd;
+  if (!(fy > 0) || !(p.Wply > 0)) return g;
+  g.myGrens = pr->myGrens, g.vGrens = pr->vGrens, g.tGrens = pr->tGrens;
+  g.McRd = p.Wply * fd;
+  g.VplRd = pr->VplRd[0], g.Wt = p.Wt, g.tauRd = pr->tauRd, g.TRd = p.Wt * pr->tauRd;
+  const double hw = static_cast<double>(p.h) - 2.0 * p.tf, t = p.tw, eps = pr->vh.eps, eta = pr->eta;
+  if (t > 0 && eps > 0 && hw / t > 72.0 * eps / eta) {
+    const double lw = hw / (86.4 * t * eps);
+    const double chi = lw < 0.83 / eta ? eta : 0.83 / lw;
+    g.VbRd = std::min(chi, eta) * fy * hw * t / (std::sqrt(3.0) * cx.gM1);
+  }
+  g.Wpl = p.Wply, g.fd = fd;
+  g.AwKwadraat4tw = t > 0 ? (hw * t) * (hw * t) / (4.0 * t) : HUGE_VAL;
+  g.MbRd = p.Wply * fy / cx.gM1;
+  const double L = w.ig.lengte;
+  float l0 = 0.4f, beta = 0.75f;
+  NA3_P11_6_3_2_3_h1(&l0, &beta);
+  const double z = std::fabs(std::clamp(static_cast<double>(set.aangrijpHoogte), -0.1, 1.1) - 0.5) * p.h;
+  if (L > 0 && p.E > 0 && p.G > 0 && p.Iz > 0 && p.It >= 0 && p.Iw >= 0 && l0 > 0) {
+    const double c2 = 1.6 * (1.0 + 1e-6);  // (a float)
+    const double c2z = c2 * z;
+    const double tabel = kPi * kPi * p.E * p.Iz / (L * L) *
+                         (std::sqrt(p.Iw / p.Iz + L * L * p.G * p.It / (kPi * kPi * p.E * p.Iz) + c2z * c2z) - c2z);
+    const double ritz = KipOndergrens(L, p.E, p.G, p.Iz, p.It, p.Iw, z);
+    const double Mcr = std::min(tabel, ritz);
+    // a share of the limit left for the rounding of C1 (a float), of the Ritz search (1e-7) and of the forces
+    if (std::isfinite(Mcr) && Mcr > 0) g.kipVerwaarloosd = 0.95 * static_cast<double>(l0) * l0 * Mcr;
+  }
+  g.geschikt = true;
+  return g;
+}
+
+void KPSTL_SchermBovengrens(const KpstlSchermGrenzen& g, double M, double V, double T, double* doorsnede, double* kip) {
+  double uc = 0;
+  if (M > g.myGrens) uc = std::max(uc, Deel(M, g.McRd));  // (6.12)
+  double VRd = g.VplRd;
+  if (T > g.tGrens) {
+    uc = std::max(uc, Deel(T, g.TRd));  // (6.23)
+    const double tauT = g.Wt > 0 ? T / g.Wt : 0.0;
+    if (tauT > 0) VRd = std::max(0.0, std::sqrt(std::max(0.0, 1.0 - tauT / (1.25 * g.tauRd)))) * g.VplRd;  // (6.26)
+  }
+  if (V > g.vGrens) {
+    uc = std::max(uc, Deel(V, VRd));  // (6.17), (6.25)
+    if (g.VbRd > 0) uc = std::max(uc, Deel(V, g.VbRd));
+    if (VRd > 0 && V > 0.5 * VRd && M > g.myGrens) {
+      // (6.30): the reduction grows with V / V_Rd, which is largest at the largest V and T
+      const double red = std::clamp(1.0 - Macht(std::min(1.0, 2.0 * V / VRd - 1.0), 2.0), 0.0, 1.0);
+      const double MVRd = std::max(0.0, std::min((g.Wpl - (1.0 - red) * g.AwKwadraat4tw) * g.fd, g.McRd));
+      uc = std::max(uc, Deel(M, MVRd));
+    }
+  }
+  *doorsnede = uc;
+  *kip = M <= g.kipVerwaarloosd ? Deel(M, g.MbRd) : HUGE_VAL;
+}
+
 // ---- element forces: load shape, axial force for stability, force action, class ------------------------
 
 DRSN_KLASSE KPSTL_Bep_DoorsnedeKlasse(const KpstlPg& pg, float fy, float N, float My, float Mz,

@@ -202,10 +202,10 @@ bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, 
   for (int j = 1; j < k && eenStuk; ++j)
     eenStuk = S[j].size() == 1 && S[j][0].begin() == p0.begin() && S[j][0].eind() == p0.eind();
   if (eenStuk && S[0].size() == 1) {
-    RekResultPoint& u = T.emplace_back(p0);
-    SchaalTerm(u, f[0]);
-    for (int j = 1; j < k; ++j) TelTermOp(u, S[j][0], f[j]);
-    u.punt = 1;
+    static thread_local std::vector<const RekResultPoint*> punten;
+    punten.clear();
+    for (int j = 0; j < k; ++j) punten.push_back(&S[j][0]);
+    RekSumOneStretch(T, punten.data(), f, k);
     return true;
   }
   // The cuts: the first list's stretch ends, then every later list's stretch starts where a start lies more than
@@ -269,6 +269,64 @@ bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, 
   }
   for (size_t i = 0; i < T.size(); ++i) T[i].punt = static_cast<int32_t>(i + 1);
   return true;
+}
+
+bool RekOneSameStretch(const RekPuntReeks* S, int k) {
+  if (k < 1 || S[0].size() != 1) return false;
+  const RekResultPoint& p0 = S[0][0];
+  if (!veelterm(p0) || !(p0.begin() < p0.eind() - 1e-9)) return false;
+  for (int j = 1; j < k; ++j) {
+    if (S[j].size() != 1) return false;
+    const RekResultPoint& p = S[j][0];
+    if (!veelterm(p) || p.oorsprong != p0.oorsprong || p.RI != p0.RI || p.staaf != p0.staaf ||
+        p.begin() != p0.begin() || p.eind() != p0.eind())
+      return false;
+  }
+  return true;
+}
+
+namespace {
+
+// RekSumOneStretch's values for N coefficients in use, kept in registers over the terms.
+template <int N>
+void somEenStuk(RekResultPoint& u, const RekResultPoint* const* S, const double* f, int k) {
+  double a[N + 3];
+  const double f0 = f[0];
+  for (int c = 0; c < N; ++c) a[c] = u.c[c] * f0;
+  a[N] = u.thermisch * f0;
+  a[N + 1] = u.extra[0] * f0;
+  a[N + 2] = u.extra[1] * f0;
+  for (int j = 1; j < k; ++j) {
+    const RekResultPoint& s = *S[j];
+    const double fj = f[j];
+    for (int c = 0; c < N; ++c) a[c] += fj * s.c[c];
+    a[N] += fj * s.thermisch;
+    a[N + 1] += fj * s.extra[0];
+    a[N + 2] += fj * s.extra[1];
+  }
+  for (int c = 0; c < N; ++c) u.c[c] = a[c];
+  u.thermisch = a[N];
+  u.extra[0] = a[N + 1];
+  u.extra[1] = a[N + 2];
+}
+
+}  // namespace
+
+void RekSumOneStretch(RekLijst& T, const RekResultPoint* const* S, const double* f, int k) {
+  T.clear();
+  RekResultPoint& u = T.emplace_back(*S[0]);
+  // Every term polynomial of one family: the same coefficients in use.  Each value is its first term's times
+  // its factor, then the further terms' in order (as SchaalTerm and TelTermOp take them).
+  switch (RekUsedCoefficients(u)) {
+    case 4: somEenStuk<4>(u, S, f, k); break;
+    case 6: somEenStuk<6>(u, S, f, k); break;
+    case 8: somEenStuk<8>(u, S, f, k); break;
+    default:
+      SchaalTerm(u, f[0]);
+      for (int j = 1; j < k; ++j) TelTermOp(u, *S[j], f[j]);
+      break;
+  }
+  u.punt = 1;
 }
 
 int RekAddScaledList(RekContext& ctx, RekLijstArray& doel, const RekLijstArray& bron, int s, double f) {

@@ -51,6 +51,12 @@ struct RekPuntReeks {
 };
 // The same sum of lists held anywhere.
 bool RekSumPolynomialLists(RekLijst& T, const RekPuntReeks* S, const double* f, int k, std::vector<double>& snede);
+// Whether k lists are one polynomial stretch each, all the same one (the same start, end, origin, family and bar),
+// so that their sums are the one piece RekSumOneStretch makes.
+bool RekOneSameStretch(const RekPuntReeks* S, int k);
+// The sum f[0] S[0] + ... + f[k-1] S[k-1] of such lists (S[j]: the one point of each) into T: the one piece, as
+// RekSumPolynomialLists makes it (the same products and sums in the same order).
+void RekSumOneStretch(RekLijst& T, const RekResultPoint* const* S, const double* f, int k);
 // Adds factor x the source block into the target block, entry by entry from `eerste` for `aantal` entries.
 // Returns 1, or 0 when a list is missing (the remaining bars are left unchanged).
 int RekSuperponeer(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int eerste, int aantal,

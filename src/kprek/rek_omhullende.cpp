@@ -21,6 +21,59 @@ namespace kprek {
 
 namespace {
 
+// The weights C(i, k) / C(n, k) that turn the coefficients c_k of a polynomial of degree n in u on [0, 1] into
+// its Bernstein coefficients b_i = sum_{k <= i} C(i, k) / C(n, k) c_k: kBernstein[n - 1][i][k].
+constexpr double kBernstein[5][6][6] = {
+    {{1}, {1, 1}},
+    {{1}, {1, 1.0 / 2}, {1, 1, 1}},
+    {{1}, {1, 1.0 / 3}, {1, 2.0 / 3, 1.0 / 3}, {1, 1, 1, 1}},
+    {{1}, {1, 1.0 / 4}, {1, 2.0 / 4, 1.0 / 6}, {1, 3.0 / 4, 3.0 / 6, 1.0 / 4}, {1, 1, 1, 1, 1}},
+    {{1},
+     {1, 1.0 / 5},
+     {1, 2.0 / 5, 1.0 / 10},
+     {1, 3.0 / 5, 3.0 / 10, 1.0 / 10},
+     {1, 4.0 / 5, 6.0 / 10, 4.0 / 10, 1.0 / 5},
+     {1, 1, 1, 1, 1, 1}}};
+
+}  // namespace
+
+// The polynomial's Bernstein coefficients on [xl, xh] (it lies within their hull; the first and last are its end
+// values) all at most tol less the margin, 1e-13 times the size of the terms sum_j |D_j| r^j (r = |xl| plus the
+// length of the stretch): it holds the rounding of these sums (some 2e-15 of it) and that of a value of the
+// polynomial by Horner's scheme anywhere on the stretch (some 1e-15 of it).
+bool RekPolynomialStaysAtMost(const double* D, int n, double xl, double xh, double tol) {
+  if (n < 1 || n > 5) return false;
+  const double w = xh - xl;
+  double c[6] = {D[0], D[1], D[2], D[3], D[4], D[5]};
+  // The polynomial about xl (Horner's scheme repeated), then in u = (x - xl) / w.
+  for (int i = 0; i < n; ++i)
+    for (int j = n - 1; j >= i; --j) c[j] += xl * c[j + 1];
+  double macht = w;
+  for (int k = 1; k <= n; ++k) {
+    c[k] *= macht;
+    macht *= w;
+  }
+  const double r = std::fabs(xl) + w;
+  double S = 0, rk = 1;
+  for (int j = 0; j <= n; ++j) {
+    S += std::fabs(D[j]) * rk;
+    rk *= r;
+  }
+  const double grens = tol - 1e-13 * S;
+  double eind = c[0];
+  for (int k = 1; k <= n; ++k) eind += c[k];
+  if (!(c[0] <= grens) || !(eind <= grens)) return false;
+  const double(*g)[6] = kBernstein[n - 1];
+  for (int i = 1; i < n; ++i) {
+    double b = c[0];
+    for (int k = 1; k <= i; ++k) b += g[i][k] * c[k];
+    if (!(b <= grens)) return false;
+  }
+  return true;
+}
+
+namespace {
+
 constexpr double kInvFact[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
 
 // Monomial coefficients in the bar coordinate x = X - origin of level n of a point; false for a bedded point.
@@ -357,6 +410,17 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
       return 1;
     }
     const double D[6] = {D0, D1, D2, D3, D4, D5};
+    // Most sources the bound above leaves open do not win: they meet the point at an end of the stretch, or cross
+    // it closer than a millimetre to an end.  The decision below takes the difference only at the middles of
+    // parts longer than 0.001 m, all of them within 0.0005 m of neither end (less the roundings of these
+    // positions): where the difference stays at most tol over that inner stretch, as the hull of its Bernstein
+    // coefficients there shows, it finds no part to win, and its roots are not needed.
+    {
+      int nd = 5;
+      while (nd > 0 && D[nd] == 0) --nd;
+      const double binnen = 0.0005 - 1e-9 - 4e-15 * (std::fabs(lo) + std::fabs(hi) + std::fabs(o));
+      if (nd > 0 && binnen > 0 && RekPolynomialStaysAtMost(D, nd, xl + binnen, xh - binnen, tol)) return 0;
+    }
     double r[6];
     int nr = 0;
     nulpunten(D, g, xl, xh, r, nr);

@@ -13,6 +13,11 @@ namespace kprek {
 // 0 when the chain already holds `ruimte` points or no point holds x more than 0.001 m inside.
 int RekSplitResultPoint(RekLijst& keten, double x, int ruimte);
 
+// True when the polynomial sum_{j <= n} D_j x^j (n 1 .. 5) stays at most tol on [xl, xh] with a margin for
+// rounding, shown without its roots; false where it cannot tell (or a number is not finite).  The exact merge's
+// test of a source point that cannot win.
+bool RekPolynomialStaysAtMost(const double* D, int n, double xl, double xh, double tol);
+
 // Merges one source point into one side (0 minimum, 1 maximum) of an envelope chain, deciding on the given
 // family and level; pieces taken over get the identifiers `id` (all three words; 0 keeps the source's) and are
 // joined where they touch.  Returns 0, or 10 when a split found no room.

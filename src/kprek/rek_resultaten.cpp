@@ -374,8 +374,36 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
   return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
 }
 
+RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& gevallen, std::size_t staven) {
+  RekKetenVormen v;
+  v.A.assign(staven, kKetenAnders);
+  v.B.assign(staven, kKetenAnders);
+  if (gevallen.empty()) return v;
+  std::vector<RekPuntReeks> lijsten(gevallen.size());
+  for (int fam = 0; fam < 2; ++fam) {
+    std::vector<uint8_t>& vorm = fam == 0 ? v.A : v.B;
+    for (std::size_t s = 0; s < staven; ++s) {
+      bool leeg = true, bekend = true;
+      for (std::size_t j = 0; j < gevallen.size() && bekend; ++j) {
+        const RekGevalKetens& k = fam == 0 ? gevallen[j]->ketenA : gevallen[j]->ketenB;
+        bekend = s + 1 < k.van.size();
+        if (bekend) {
+          lijsten[j] = k.lijst(s);
+          leeg = leeg && lijsten[j].empty();
+        }
+      }
+      if (!bekend) continue;
+      vorm[s] = leeg ? kKetenLeeg
+                     : RekOneSameStretch(lijsten.data(), static_cast<int>(lijsten.size())) ? kKetenEenStuk
+                                                                                            : kKetenAnders;
+    }
+  }
+  return v;
+}
+
 int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
-                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot) {
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot,
+                         const RekKetenVormen* vormen) {
   const std::size_t nS = m.staven.size();
   RekResultaatLijsten& r = m.lijsten;
   const RekGevalTerm& eerste = *termen.front().first;
@@ -388,10 +416,21 @@ int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
     std::vector<RekPuntReeks> bronnen;
     std::vector<double> factoren, snede;
     RekLijst bron;
+    // The terms' packed chains and factors, for the bars summed the short way.
+    static thread_local std::vector<const RekGevalKetens*> ketens;
+    static thread_local std::vector<double> f;
+    static thread_local std::vector<const RekResultPoint*> punten;
+    f.clear();
+    for (const auto& t : termen) f.push_back(t.second);
+    punten.resize(termen.size());
     for (int fam = 0; fam < 2; ++fam) {
       RekLijstArrayPtr& doel = fam == 0 ? r.huidigA : r.huidigB;
       if (!doel || doel.use_count() > 1) doel = std::make_shared<RekLijstArray>();
       doel->resize(nS);
+      ketens.clear();
+      for (const auto& t : termen) ketens.push_back(fam == 0 ? &t.first->ketenA : &t.first->ketenB);
+      const std::vector<uint8_t>* vorm = vormen ? (fam == 0 ? &vormen->A : &vormen->B) : nullptr;
+      if (vorm && vorm->size() != nS) vorm = nullptr;
       for (std::size_t s = static_cast<std::size_t>(std::max(van, 0)); s < nS && s < static_cast<std::size_t>(tot); ++s) {
         std::optional<RekLijst>& d = (*doel)[s];
         if (!(fam == 0 ? eerste.ketenA : eerste.ketenB).heeft[s]) {
@@ -399,6 +438,19 @@ int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
           continue;
         }
         if (!d) d.emplace();
+        const uint8_t v = vorm ? (*vorm)[s] : kKetenAnders;
+        if (v == kKetenLeeg) {
+          d->clear();
+          continue;
+        }
+        if (v == kKetenEenStuk) {
+          for (std::size_t j = 0; j < ketens.size(); ++j) punten[j] = ketens[j]->punten.data() + ketens[j]->van[s];
+          RekSumOneStretch(*d, punten.data(), f.data(), static_cast<int>(punten.size()));
+          RekResultPoint& p = (*d)[0];
+          p.bg = p.id2 = p.id3 = g + 1;
+          p.ITER = 0;
+          continue;
+        }
         bronnen.clear();
         factoren.clear();
         for (const auto& [t, f] : termen) {

@@ -2,6 +2,7 @@
 #pragma once
 #include "rek_lijsten.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <utility>
@@ -82,7 +83,18 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
 // extremes are left as they were (the previous case's).  The first part of RekSuperponeerTabellen.
 int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
                          const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
+// How a bar's chains lie in every one of a set of solved cases, per family (A, B): kKetenEenStuk, one polynomial
+// stretch in each, all the same one (RekOneSameStretch: any sum of them is one piece, RekSumOneStretch); kKetenLeeg,
+// no points in any (any sum is empty); kKetenAnders otherwise.
+enum : uint8_t { kKetenAnders = 0, kKetenEenStuk = 1, kKetenLeeg = 2 };
+struct RekKetenVormen {
+  std::vector<uint8_t> A, B;  // per bar
+};
+RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& gevallen, std::size_t staven);
+// vormen: where every term is one of the cases they were found for, the sums of bars whose chains lie so alike in
+// all of them go the short way (the same values); nullptr: every bar is summed in full.
 int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
-                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot);
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot,
+                         const RekKetenVormen* vormen = nullptr);
 
 }  // namespace kprek

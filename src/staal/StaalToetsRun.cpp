@@ -242,6 +242,8 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         onmiddellijkBlok_.assign(n, KpstlDrbBlok{});
         meldingen_.assign(n, {});
         uc_.assign(n, {});
+        scherm_.assign(n, {});
+        schermMax_.clear(), schermKlaar_ = false, schermUit_ = false, schermBron_ = {nullptr, nullptr}, schermTel_ = {-1, -1};
         kipLezing_.assign(n, {});
         vasteDoorsneden_.assign(n, {});
         if (opties_.ucLijsten)
@@ -294,6 +296,13 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     if (voorGeval) voorGeval(geval, situatie, type);
     if (type == 2) HorizontaleVerplaatsing(rm, geval, type);
     if (type == 1 || type == 6) OplegKrachtenTabel(rm);
+    // the screen: only a fundamental combination summed from its load cases, in its one situation
+    schermTermen_ = nullptr;
+    if (SchermActief(type) && situatie == 1) {
+        const kprekdrv::KpRekGevalSom* som = kprekdrv::KpRekenToestand().gevalSom;
+        if (som && som->LaatsteSom() == index && SchermMaxima(rm, index, kombIndex, *som))
+            schermTermen_ = &som->LaatsteTermen();
+    }
     try {
         for (int p = 0; p < static_cast<int>(elementVanPositie_.size()); ++p) {
             const int e = elementVanPositie_[p];
@@ -303,6 +312,12 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
                 continue;
             }
             if (p != elementen_[e].EersteStaaf) continue;
+            if (schermTermen_ && IsGeselecteerd(e) && SchermOverslaan(e, *schermTermen_)) {
+                // the check cannot change what the element keeps; it counts as a situation checked
+                ++uc_[static_cast<std::size_t>(e)].situaties;
+                ++overgeslagen_;
+                continue;
+            }
             const int rc = ElementToets(rm, e, geval, situatie, type, kombIndex);
             if (rc == 0 && naElement && werk_.ig.eersteStaaf != 0) naElement(e, geval, situatie, type);
             LeegElementLijsten(werk_);
@@ -766,6 +781,7 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
         }
     }
     ue.status = std::max(ue.status, ok ? 1 : 2);
+    if (schermTermen_) SchermNaToets(e, ok, g > 0 ? u : 0.0f, deze, gezet);
     // library messages
     for (const KpstlUc& entry : w.uc)
         if (KPSTL_IsStaalWarning(entry.soort) && KPSTL_Bepaal_Ernst_Melding(entry.code) >= 2)
@@ -801,6 +817,168 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
         s.mogelijk = ok;
         if (!ok) s.voldoet = 0;
     }
+}
+
+// ---- The screen of the unattended run ----------------------------------------------------------------------
+//
+// Scope: the run keeps no unity lists, no governing copies and has no per-element hooks, so that what a check of a
+// fundamental combination leaves is only the element's largest unity per category with its combination (the first
+// one kept on a tie), its governing unity and strength check, its status, its messages and a count of situations
+// (the summary's fields that reach the output, the bars and the profile name, are the same in every check of a
+// screened element: one profile along it). The combination must be the factored sum of its load cases as the driver
+// made it (KpRekGevalSom::LaatsteSom): its chains are the sums of theirs, so at every section
+//   |M| <= sum_i |f_i| max|M_i|, and the same for V and T,
+// with max|Q_i| the largest value of load case i along the element (at the ends of its stretches and the extremes
+// inside them, which the selection finds exactly on polynomial chains). An element is screened from its first
+// check, when that check had no message at all and the library finds it of the kind whose unities it can bound
+// (KPSTL_SchermGrenzen: an I section of class 1 or 2 without axial force, out-of-plane forces or chosen class, not a
+// cantilever, loads at the shear centre; its messages then cannot arise under other forces: they depend on the
+// profile, the norm, the supports' texts and the element's data only, or need an axial force, a class 3 or 4, a
+// cantilever or forces that are not finite). A check is left out only when both bounds lie strictly below the
+// element's largest section and lateral-torsional unities so far, below its governing unity and strength check,
+// and below an exceedance: then no maximum, tie, governing value, status, message or reason can change.
+
+bool StaalToetsRun::SchermActief(int type) const {
+    return type == 1 && opties_.scherm && !opties_.ucLijsten && opties_.uitvoerSoort != 2 && !voorGeval && !naElement &&
+           !naRun && !samenvatting && !KPLIB_GetOptimalisatieBezig() && !schermUit_;
+}
+
+bool StaalToetsRun::SchermElementMaxima(kprek::RekenModel& rm, kprek::RekContext& ctx, int e, int kombIndex,
+                                        double* uit) {
+    const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
+    std::vector<int>& staven = staven_;
+    staven.clear();
+    for (int k = 0; k < el.AantalStaven; ++k) {
+        const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
+        if (b < 0 || b >= rm.aantalStaven()) break;
+        staven.push_back(b);
+    }
+    if (staven.empty()) return false;
+    const std::vector<int32_t>& volgorde = rm.lijsten.staafVolgorde;
+    const bool eenStaaf = staven.size() == 1 && el.EersteStaaf >= 0 && el.EersteStaaf < static_cast<int>(volgorde.size()) &&
+                          volgorde[static_cast<std::size_t>(el.EersteStaaf)] == staven.front();
+    int twee = 0;
+    std::unique_ptr<kprek::RekResultSelection>& sel = resultaatSel_;
+    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), eenStaaf ? 0 : 3, 1, kombIndex, 1, twee, sel) != 0 || !sel)
+        return false;
+    const double lengte = kprek::RekSelectionLength(rm, *sel);
+    std::vector<double>& punten = punten_;
+    const int grootheid[3] = {0, 1, 4};
+    const double eenheid[3] = {1000.0, 1e6, 1e6};
+    for (int k = 0; k < 3; ++k) {
+        const int q = grootheid[k];
+        sel->grootheid = q;
+        if (kprek::RekSelectionPunten(ctx, rm, *sel, punten) != 0) return false;
+        punten.push_back(0.0), punten.push_back(lengte);
+        double m = 0;
+        for (double x : punten) {
+            double v[12];
+            kprek::RekSelectionMinMax(ctx, rm, *sel, std::clamp(x, 0.0, lengte), v, 1u << q);
+            // as the check reads them: a value the selection does not carry counts as 0
+            for (double w : {v[q], v[6 + q]})
+                if (std::isfinite(w) && std::fabs(w) <= 1e30) m = std::max(m, std::fabs(w));
+                else if (std::isnan(w)) return false;
+        }
+        uit[k] = m * eenheid[k];
+    }
+    sel->grootheid = 1;
+    return true;
+}
+
+bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex, const kprekdrv::KpRekGevalSom& som) {
+    const int nG = rm.aantalGevallen();
+    const std::array<const void*, 2> bron{&rm, &som};
+    const std::array<int, 2> tel{som.opgelost(), som.overgenomen()};
+    if (bron == schermBron_ && tel == schermTel_) return schermKlaar_;
+    schermBron_ = bron, schermTel_ = tel, schermKlaar_ = false;
+    const std::size_t n = elementen_.size();
+    schermGevallen_ = nG;
+    schermMax_.assign(n * static_cast<std::size_t>(nG) * 3, HUGE_VAL);
+    if (nG < 1) return false;
+    // Every load case's chains into result block 0 in turn, read along every element as the check reads the
+    // combination's; then block 0 and the current lists are the combination's again, the very same lists.
+    kprek::RekResultaatLijsten& r = rm.lijsten;
+    kprek::RekResultBlok& b0 = r.blok[0];
+    const std::array<kprek::RekLijstArrayPtr, 12> slots = b0.slot;
+    auto kompakt = std::move(b0.kompakt);
+    const kprek::RekLijstArrayPtr A = r.huidigA, B = r.huidigB;
+    kprek::RekContext ctx;
+    kprek::RekSetBarIndexModel(ctx, rm);
+    std::vector<std::pair<const kprek::RekGevalTerm*, double>> een(1);
+    bool goed = true;
+    for (int c = 0; c < nG && goed; ++c) {
+        const kprek::RekGevalTerm* t = som.Geval(c);
+        if (!t) continue;  // a case the sums do not use: no combination screened with it
+        een[0] = {t, 1.0};
+        if (kprek::RekSuperponeerKetens(ctx, rm, index, een, 0, rm.aantalStaven()) != kprek::REK_OK) {
+            goed = false;
+            break;
+        }
+        for (std::size_t e = 0; e < n; ++e) {
+            if (!IsGeselecteerd(static_cast<int>(e))) continue;
+            double m[3];
+            if (SchermElementMaxima(rm, ctx, static_cast<int>(e), kombIndex, m))
+                std::copy(m, m + 3, schermMax_.begin() + static_cast<std::ptrdiff_t>((e * nG + c) * 3));
+        }
+    }
+    b0.slot = slots;
+    b0.kompakt = std::move(kompakt);
+    r.huidigA = A, r.huidigB = B;
+    schermKlaar_ = goed;
+    return goed;
+}
+
+bool StaalToetsRun::SchermBovengrens(int e, const std::vector<std::pair<int, double>>& termen, double* doorsnede,
+                                     double* kip) const {
+    const SchermElement& s = scherm_[static_cast<std::size_t>(e)];
+    if (s.staat != 1 || termen.empty()) return false;
+    const double* mx = schermMax_.data() + static_cast<std::size_t>(e) * schermGevallen_ * 3;
+    double V = 0, M = 0, T = 0;
+    for (const auto& [c, f] : termen) {
+        if (c < 0 || c >= schermGevallen_) return false;
+        const double a = std::fabs(f);
+        V += a * mx[3 * c], M += a * mx[3 * c + 1], T += a * mx[3 * c + 2];
+    }
+    if (!(std::isfinite(V) && std::isfinite(M) && std::isfinite(T))) return false;
+    // the forces of the check are single precision and the sums rounded: a margin far above both
+    constexpr double marge = 1.0 + 1e-6;
+    KPSTL_SchermBovengrens(s.g, M * marge, V * marge, T * marge, doorsnede, kip);
+    *doorsnede *= marge, *kip *= marge;
+    return true;
+}
+
+bool StaalToetsRun::SchermOverslaan(int e, const std::vector<std::pair<int, double>>& termen) const {
+    const StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
+    if (ue.status != 1 || !ue.gezet[kUcDoorsnede] || !ue.gezet[kUcKip] || !ue.sterkte) return false;
+    double ud = 0, uk = 0;
+    if (!SchermBovengrens(e, termen, &ud, &uk)) return false;
+    const double top = std::max(ud, uk);
+    return ud < ue.unity[kUcDoorsnede] && uk < ue.unity[kUcKip] && top < ue.maatgevend && top < ue.sterkte->unity &&
+           top < kOverschrijding;
+}
+
+void StaalToetsRun::SchermNaToets(int e, bool ok, float u, const std::array<float, kUcAantal>& deze,
+                                  const std::array<bool, kUcAantal>& gezet) {
+    SchermElement& s = scherm_[static_cast<std::size_t>(e)];
+    if (s.staat == 0) {
+        const StaalKrachtSet& k = kracht_[static_cast<std::size_t>(e)];
+        const bool zonderKrachten = k.StartBendingMoment == 0 && k.MaximumBendingMoment == 0 && k.MiddleBendingMoment == 0 &&
+                                    k.EndBendingMoment == 0 && k.StartShearForce == 0 &&
+                                    k.ShearForceAtMaximumBendingMoment == 0 && k.EndShearForce == 0 && k.TorsionalMoment == 0;
+        s.g = KPSTL_SchermGrenzen(werk_);
+        s.staat = ok && zonderKrachten && s.g.geschikt ? 1 : 2;
+    }
+    if (s.staat != 1) return;
+    // every check of a screened element against its bound: a bound that fails ends the screen
+    double ud = 0, uk = 0;
+    if (!SchermBovengrens(e, *schermTermen_, &ud, &uk)) return;
+    bool binnen = ok && static_cast<double>(u) <= std::max(ud, uk);
+    for (int k = 0; k < kUcAantal; ++k) {
+        if (!gezet[static_cast<std::size_t>(k)]) continue;
+        const double d = deze[static_cast<std::size_t>(k)];
+        binnen = binnen && (k == kUcDoorsnede ? d <= ud : k == kUcKip ? d <= uk : false);
+    }
+    if (!binnen) ++schermFouten_, schermUit_ = true;
 }
 
 // The governing strength or stability check of the element in the work record: entry g (1-based) of its unity list.

@@ -24,6 +24,7 @@
 #include "StaalDoorsneden.h"
 #include "StaalUC.h"
 #include "StaalUitslag.h"
+#include "kpstl_element.h"
 #include "kpstl_werkrecord.h"
 #include "rek_query.h"
 #include "rek_selectiepunten.h"
@@ -101,6 +102,10 @@ struct StaalToetsOpties {
     // false: the unity-check lists (UcLijsten: the diagrams, the histogram, the report's overview) are not kept; a run
     // whose results are only the elements' verdicts, reasons and governing values (the unattended run) needs none
     bool ucLijsten = true;
+    // true: an element check of a fundamental combination that provably cannot change the verdicts, reasons and
+    // governing values is not made (the screen of the unattended run: only with ucLijsten false, uitvoerSoort
+    // other than 2 and without the per-element hooks; see StaalToetsRun::SchermOverslaan)
+    bool scherm = false;
 };
 
 // The overall horizontal displacement of a characteristic combination's situation: the node of the largest
@@ -175,6 +180,10 @@ public:
     int AantalToewijzingen() const { return toewijzingen_; }  // allocations of the stores
     int AantalInitAanroepen() const { return initAanroepen_; }
     int AantalElementToetsen() const { return elementToetsen_; }
+    // Element checks the screen left out, and checks made on a screened element whose unity came out above its
+    // bound (none: a bound that fails turns the screen off for the rest of the run).
+    int AantalOvergeslagen() const { return overgeslagen_; }
+    int AantalSchermFouten() const { return schermFouten_; }
     // The support forces of the last situation of a fundamental combination (filled when an element end is
     // restrained at its bottom flange).
     const std::vector<StaalOplegKracht>& OplegKrachten() const { return oplegKrachten_; }
@@ -273,6 +282,29 @@ private:
     StaalUCLijsten ucLijsten_;
     std::string voortgangFormaat_;  // the abort window's text per situation
     void RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u);
+    // The screen. A combination summed from the load cases (KpRekGevalSom) has at every section forces of at most
+    // sum |f_i| max_i (the largest of each load case along the element); where the library's bounds of the unities
+    // under those forces (KPSTL_SchermBovengrens) lie strictly below what the element already holds in every
+    // category, below its governing unity and below an exceedance, the check cannot change anything kept.
+    bool SchermActief(int type) const;
+    bool SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex, const kprekdrv::KpRekGevalSom& som);
+    bool SchermElementMaxima(kprek::RekenModel& rm, kprek::RekContext& ctx, int e, int kombIndex, double* uit);
+    bool SchermOverslaan(int e, const std::vector<std::pair<int, double>>& termen) const;
+    void SchermNaToets(int e, bool ok, float u, const std::array<float, kUcAantal>& deze,
+                       const std::array<bool, kUcAantal>& gezet);
+    bool SchermBovengrens(int e, const std::vector<std::pair<int, double>>& termen, double* doorsnede, double* kip) const;
+    struct SchermElement {
+        int staat = 0;  // 0 not yet judged, 1 screened, 2 always checked
+        KpstlSchermGrenzen g;
+    };
+    std::vector<SchermElement> scherm_;
+    std::vector<double> schermMax_;  // per element and load case |V| [N], |M| and |T| [Nmm]
+    int schermGevallen_ = 0;
+    bool schermKlaar_ = false, schermUit_ = false;
+    std::array<const void*, 2> schermBron_{nullptr, nullptr};
+    std::array<int, 2> schermTel_{-1, -1};
+    const std::vector<std::pair<int, double>>* schermTermen_ = nullptr;  // of the combination being checked
+    int overgeslagen_ = 0, schermFouten_ = 0;
     void HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type);
     void OplegKrachtenTabel(kprek::RekenModel& rm);
     std::vector<StaalKrachtSet> kracht_;

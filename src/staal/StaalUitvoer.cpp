@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -132,12 +134,20 @@ int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& b
     // the output holds each element's verdict, reasons and governing values: no unity-check lists are kept
     StaalToetsOpties opties;
     opties.ucLijsten = false;
+    // the checks that cannot change the output are left out; KPLMT_STAAL_SCHERM=0 makes every check (for comparing),
+    // KPLMT_STAAL_SCHERM=tel reports the numbers of checks made and left out on the error stream
+    const char* scherm = std::getenv("KPLMT_STAAL_SCHERM");
+    opties.scherm = !(scherm != nullptr && std::strcmp(scherm, "0") == 0);
+    const bool tel = scherm != nullptr && std::strcmp(scherm, "tel") == 0;
     StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel(), opties);
     const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, m);
     if (!u.gelukt) {
         fouten << "kplmt: the steel check did not run: " << u.melding << "\n";
         return 3;
     }
+    if (tel)
+        fouten << "kplmt: steel checks made " << run.AantalElementToetsen() << ", left out " << run.AantalOvergeslagen()
+               << ", bounds exceeded " << run.AantalSchermFouten() << "\n";
     std::ostringstream tekst;
     SchrijfStaalUitvoer(tekst, project, run, u.aantalCombinaties);
     run.Afronden();

@@ -234,6 +234,7 @@ void KpRekGevalSom::BewaarGeval(RekenModel& m, int g, bool gemeld) {
 bool KpRekGevalSom::Termen(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g,
                            std::vector<std::pair<const RekGevalTerm*, double>>& uit) {
     uit.clear();
+    VergeetLaatsteSom();
     const int nBG = m.aantalGevallen();
     if (g < nBG || g >= nBG + m.aantalKombinaties()) return false;
     if (model_ != &m) Vul(ctx, an, m);
@@ -253,6 +254,8 @@ bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, i
     if (!Termen(ctx, an, m, g, som_)) return false;
     rc = RekSuperponeerGeval(ctx, m, g, som_, an.controles);
     ++gesommeerd_;
+    laatste_ = g;
+    laatsteTermen_ = termen_;
     return true;
 }
 
@@ -302,11 +305,19 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         m.status = g + 1;
         KpRekVoortgang().Stap(g + 1, m.aantalGevallen() + m.aantalKombinaties());
     }
+    // How each bar's chains lie in all the cases the combinations are made of: a bar whose chains are one stretch
+    // in every case (or none) has its sums made the short way, without each sum finding that out again.
+    std::vector<const RekGevalTerm*> gevallen;
+    for (const auto& t : termen)
+        for (const auto& term : t) gevallen.push_back(term.first);
+    std::sort(gevallen.begin(), gevallen.end());
+    gevallen.erase(std::unique(gevallen.begin(), gevallen.end()), gevallen.end());
+    const RekKetenVormen vormen = RekBepaalKetenVormen(gevallen, static_cast<std::size_t>(nS));
     // One combination into the envelope: its chains of the bars van .. tot - 1 (the filter of the update).
     auto voegToe = [&](int i, int van, int tot) {
         const int g = combinaties[static_cast<std::size_t>(i)];
         const auto& t = termen[static_cast<std::size_t>(i)];
-        int rc = RekSuperponeerKetens(ctx, m, g, t, van, tot);
+        int rc = RekSuperponeerKetens(ctx, m, g, t, van, tot, &vormen);
         m.status = g + 1;
         if (rc == kprek::REK_OK) rc = RekUpdateEnvelope(ctx, m, true, g + 1, type, false);
         if (rc == 0 && ctx.afgebroken()) rc = kprek::REK_AFGEBROKEN;
@@ -351,6 +362,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
     }
     m.status = -1;
     m.controleVlag = false;
+    if (som) som->VergeetLaatsteSom();
     int replay = 0;
     if (RekReplayCase(m, geval, cb, wrk, replay) == 0) {
         uit = replay;

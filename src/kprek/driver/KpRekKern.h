@@ -88,6 +88,17 @@ class KpRekGevalSom {
     bool Termen(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g,
                 std::vector<std::pair<const kprek::RekGevalTerm*, double>>& uit);
     void TelGesommeerd() { ++gesommeerd_; }
+    // The case that the last Som of the run made (0-based as g), -1 when the case being run was not summed (a run
+    // forgets it at its start, Termen when it is asked again); its terms as (load case, factor), in order.
+    int LaatsteSom() const { return laatste_; }
+    const std::vector<std::pair<int, double>>& LaatsteTermen() const { return laatsteTermen_; }
+    void VergeetLaatsteSom() { laatste_ = -1, laatsteTermen_.clear(); }
+    // The results of load case c as the sums take them (null when c is not used for them).
+    const kprek::RekGevalTerm* Geval(int c) const {
+        return c >= 0 && c < static_cast<int>(bruikbaar_.size()) && bruikbaar_[static_cast<std::size_t>(c)]
+                   ? &gevallen_[static_cast<std::size_t>(c)]
+                   : nullptr;
+    }
     int perStaafGroep() const { return perStaafGroep_; }  // mode runs taken by groups of bars (KpRekInBlokken)
     void TelPerStaafGroep() { ++perStaafGroep_; }
     int gesommeerd() const { return gesommeerd_; }  // combinations summed so far
@@ -104,6 +115,7 @@ class KpRekGevalSom {
     int overgenomen() const { return overgenomen_; }  // load cases taken from their run instead of solved again
     // Forgets the load cases (the analysis model was made again: its results are not those kept).
     void Vergeet() {
+        VergeetLaatsteSom();
         model_ = nullptr, mogelijk_ = false, gevallen_.clear(), bruikbaar_.clear(), factoren_.clear();
         VergeetBewaard();
     }
@@ -120,6 +132,8 @@ class KpRekGevalSom {
     std::vector<std::pair<int, double>> termen_;
     std::vector<std::pair<const kprek::RekGevalTerm*, double>> som_;
     int gesommeerd_ = 0, opgelost_ = 0, perStaafGroep_ = 0, overgenomen_ = 0;
+    int laatste_ = -1;
+    std::vector<std::pair<int, double>> laatsteTermen_;
     const kprek::RekenModel* bewaardModel_ = nullptr;
     std::vector<kprek::RekGevalTerm> bewaard_;
     std::vector<char> bewaardGemeld_;

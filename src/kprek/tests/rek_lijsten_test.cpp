@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -207,6 +209,7 @@ RekResultPoint Stuk(double a, double b, double k) {
   p.c[6] = 5e4;  // the stiffness
   p.thermisch = 0.1 * k;
   p.extra[0] = k;
+  p.extra[1] = -0.5 * k;
   return p;
 }
 
@@ -269,6 +272,7 @@ TEST(RekLijsten, TheOnePassSumIsTheSumOfTheListsAddedInTurn) {
       for (int c = 0; c < 8; ++c) EXPECT_EQ(som[i].c[c], stap[i].c[c]) << g.naam << " piece " << i << " c" << c;
       EXPECT_EQ(som[i].thermisch, stap[i].thermisch) << g.naam << " piece " << i;
       EXPECT_EQ(som[i].extra[0], stap[i].extra[0]) << g.naam << " piece " << i;
+      EXPECT_EQ(som[i].extra[1], stap[i].extra[1]) << g.naam << " piece " << i;
     }
   }
   // Where the lists added in turn draw straight lines (a linearised point; a stretch that ends 0.0004 m past a
@@ -284,6 +288,70 @@ TEST(RekLijsten, TheOnePassSumIsTheSumOfTheListsAddedInTurn) {
     std::vector<double> werk;
     EXPECT_FALSE(RekSumPolynomialLists(som, S, f, 2, werk));
   }
+}
+
+// How a bar's chains lie in every case: one stretch in each, the same one (bar 0); empty in each (bar 1) or no list
+// (bar 7); anything else is the full sum's: two stretches in one case, a stretch ending 0.0005 earlier, an empty
+// list beside stretches, a linearised point, another origin (bars 2 to 6).  The sums of a combination's chains
+// made the short way where the forms allow it are those of the full sum, every point memcmp-equal (identifiers,
+// numbers and marks included), for the bending and the torsion chains.
+TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSameBits) {
+  const int nS = 8;
+  std::vector<RekGevalTerm> gevallen(3);
+  for (int g = 0; g < 3; ++g) {
+    RekLijstArray a(nS), b(nS);
+    a[0] = RekLijst{Stuk(0, 5, 1 + g)};
+    a[1] = RekLijst{};
+    a[2] = g == 1 ? RekLijst{Stuk(0, 2, 2), Stuk(2, 5, 3)} : RekLijst{Stuk(0, 5, 4 + g)};
+    a[3] = RekLijst{Stuk(0, g == 2 ? 4.9995 : 5.0, 2 + g)};
+    a[4] = g == 0 ? RekLijst{} : RekLijst{Stuk(0, 5, 3 + g)};
+    a[5] = RekLijst{Stuk(0, 5, 5 + g)};
+    if (g == 2) (*a[5])[0].Omh = REK_OMH_LINEAIR;
+    a[6] = RekLijst{Stuk(0, 5, 6 + g)};
+    if (g == 1) (*a[6])[0].oorsprong = 0.5;
+    for (int s = 0; s < 7; ++s) {
+      b[s] = s % 2 ? RekLijst{} : RekLijst{Stuk(0, 5, 0.5 * (s + g))};
+      for (RekResultPoint& p : *b[s]) p.RI = 4;
+      for (RekLijst* l : {&*a[s], &*b[s]})
+        for (RekResultPoint& p : *l) {
+          p.staaf = s + 1;
+          p.ITER = 3;  // a mark the sums clear
+        }
+    }
+    gevallen[g].ketenA = RekPakKetens(&a);
+    gevallen[g].ketenB = RekPakKetens(&b);
+  }
+  const RekKetenVormen v = RekBepaalKetenVormen({&gevallen[0], &gevallen[1], &gevallen[2]}, nS);
+  EXPECT_EQ(v.A, (std::vector<uint8_t>{kKetenEenStuk, kKetenLeeg, kKetenAnders, kKetenAnders, kKetenAnders,
+                                        kKetenAnders, kKetenAnders, kKetenLeeg}));
+  EXPECT_EQ(v.B, (std::vector<uint8_t>{kKetenEenStuk, kKetenLeeg, kKetenEenStuk, kKetenLeeg, kKetenEenStuk,
+                                        kKetenLeeg, kKetenEenStuk, kKetenLeeg}));
+  // No cases: no form known, every bar summed in full.
+  EXPECT_EQ(RekBepaalKetenVormen({}, nS).A, std::vector<uint8_t>(nS, kKetenAnders));
+  const std::vector<std::pair<const RekGevalTerm*, double>> termen = {
+      {&gevallen[2], 1.35}, {&gevallen[0], -0.7}, {&gevallen[1], 1.5}};
+  std::array<RekLijstArray, 2> kort, vol;
+  for (const RekKetenVormen* vormen : {&v, static_cast<const RekKetenVormen*>(nullptr)}) {
+    RekContext ctx;
+    RekenModel m;
+    m.staven.resize(nS);
+    ASSERT_EQ(RekSuperponeerKetens(ctx, m, 7, termen, 0, nS, vormen), REK_OK);
+    std::array<RekLijstArray, 2>& uit = vormen ? kort : vol;
+    uit[0] = *m.lijsten.huidigA;
+    uit[1] = *m.lijsten.huidigB;
+  }
+  for (int f = 0; f < 2; ++f)
+    for (int s = 0; s < nS; ++s) {
+      SCOPED_TRACE(testing::Message() << "family " << f << " bar " << s);
+      ASSERT_EQ(kort[f][s].has_value(), vol[f][s].has_value());
+      if (!vol[f][s]) continue;
+      ASSERT_EQ(kort[f][s]->size(), vol[f][s]->size());
+      for (std::size_t i = 0; i < vol[f][s]->size(); ++i)
+        EXPECT_EQ(std::memcmp(&(*kort[f][s])[i], &(*vol[f][s])[i], sizeof(RekResultPoint)), 0) << "point " << i;
+    }
+  EXPECT_EQ((*kort[0][0])[0].bg, 8);
+  EXPECT_EQ(kort[0][1]->size(), 0u);
+  EXPECT_FALSE(kort[0][7].has_value());
 }
 
 // A case's chains packed bar after bar give back every bar's list as it was: a bar without a list, an empty list

@@ -99,7 +99,7 @@ TEST(RekEnvelopeMergePoint, ASourceTakesTheStretchesBetweenTheSignChangesOfEachD
   struct Geval {
     int niveau;
     double c;                    // leading coefficient of the difference
-    std::vector<double> wortels;  // roots of the difference (degree niveau + 1), in (0, 6)
+    std::vector<double> wortels;  // roots of the difference (degree niveau + 1 at most)
     std::vector<double> grenzen;  // the sign changes
   };
   const Geval gevallen[] = {
@@ -116,6 +116,17 @@ TEST(RekEnvelopeMergePoint, ASourceTakesTheStretchesBetweenTheSignChangesOfEachD
       {4, 2.0, {2.5}, {2.5}},
       {4, -1.5, {}, {}},
       {4, -0.25, {1.5, 1.5, 4.2}, {4.2}},
+      // Near an end: a part shorter than 0.001 m there goes with its neighbour (no split), a longer one is the
+      // source's; a difference that is 0 at an end (a deflection at a support) splits nothing.
+      {1, 1.0, {5.9996, 7.0}, {}},
+      {2, -1.0, {5.9992, -1.0, 8.0}, {}},
+      {2, 1.0, {5.9985, -1.0, 8.0}, {5.9985}},
+      {3, 2.0, {0.0004, -0.5, 6.5, 9.0}, {}},
+      {3, 2.0, {0.0008, -0.5, 6.5, 9.0}, {}},
+      {3, -2.0, {0.0012, -0.5, 6.5, 9.0}, {0.0012}},
+      {4, 1.0, {6.0, -1.0, -2.0, 7.0, 8.0}, {}},
+      {4, -1.0, {0.0, 5.9997, -2.0, 7.0, 8.0}, {}},
+      {4, 1.0, {0.0, 5.9988, -2.0, 7.0, 8.0}, {5.9988}},
   };
   const double EI = 1e4;
   for (const Geval& g : gevallen) {
@@ -162,6 +173,67 @@ TEST(RekEnvelopeMergePoint, ASourceTakesTheStretchesBetweenTheSignChangesOfEachD
       }
     }
   }
+}
+
+// The exact merge's test of a source that cannot win: never true for a polynomial that rises above the limit
+// anywhere on the stretch (random polynomials of every degree, the limit just below their largest value on a fine
+// grid), and true for differences that meet the limit at an end or stay clearly below it.
+TEST(RekPolynomialStaysAtMost, NeverPassesAPolynomialAboveTheLimitAndPassesOnesMeetingItAtAnEnd) {
+  std::mt19937_64 rng(20261218);
+  std::uniform_real_distribution<double> coef(-1.0, 1.0), begin(-3.0, 3.0), lengte(0.002, 6.0);
+  int aantalWaar = 0;
+  for (int n = 1; n <= 5; ++n) {
+    for (int t = 0; t < 4000; ++t) {
+      double D[6] = {0, 0, 0, 0, 0, 0};
+      for (int j = 0; j <= n; ++j) D[j] = coef(rng);
+      const double xl = begin(rng), xh = xl + lengte(rng);
+      double hoogste = -1e300;
+      for (int i = 0; i <= 2000; ++i) {
+        const double x = xl + (xh - xl) * i / 2000;
+        double v = 0;
+        for (int j = n; j >= 0; --j) v = v * x + D[j];
+        hoogste = std::max(hoogste, v);
+      }
+      SCOPED_TRACE(testing::Message() << "degree " << n << ", polynomial " << t);
+      EXPECT_FALSE(RekPolynomialStaysAtMost(D, n, xl, xh, hoogste - 1e-9));
+      // Lowered by its span on the stretch and a little more, it stays below 0 (this the test need not see).
+      aantalWaar += RekPolynomialStaysAtMost(D, n, xl, xh, hoogste + 1e-3) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(aantalWaar, 5 * 4000 / 2);  // most of them lie well within their hull
+  struct Geval {
+    int n;
+    double D[6];
+    double xl, xh;
+  };
+  const Geval onder[] = {
+      {1, {0, -2}, 0, 3},                    // 0 at the start, falling
+      {2, {0, -1, -1}, 0, 2},                // -x (1 + x)
+      {3, {-54, 27, 0, -1}, 0, 2.999},       // -(x - 3)^2 (x + 6), 0 just past the end
+      {4, {0, 0, -36, 12, -1}, 0, 6},        // -x^2 (6 - x)^2: a deflection between two supports
+      {5, {0, -1, 0.5, -0.1, 0.01, -0.001}, 0.0005, 5.9995},
+  };
+  for (const Geval& g : onder) {
+    SCOPED_TRACE(testing::Message() << "degree " << g.n);
+    const auto waarde = [&](const double* D, double x) {
+      double v = 0;
+      for (int j = g.n; j >= 0; --j) v = v * x + D[j];
+      return v;
+    };
+    // The limit as the merge sets it: 1e-10 of the size of the values.
+    double grootte = 0;
+    for (int i = 0; i <= 100; ++i) grootte = std::max(grootte, std::fabs(waarde(g.D, g.xl + (g.xh - g.xl) * i / 100)));
+    EXPECT_TRUE(RekPolynomialStaysAtMost(g.D, g.n, g.xl, g.xh, 1e-10 * grootte));
+    // Raised to a hundred times the limit at the start: not.
+    double D[6];
+    std::copy(g.D, g.D + 6, D);
+    D[0] += 1e-8 * grootte - waarde(g.D, g.xl);
+    EXPECT_FALSE(RekPolynomialStaysAtMost(D, g.n, g.xl, g.xh, 1e-10 * grootte));
+  }
+  const double nan[6] = {std::nan(""), -1, 0, 0, 0, 0};
+  EXPECT_FALSE(RekPolynomialStaysAtMost(nan, 1, 0, 1, 1.0));
+  const double vlak[6] = {-1, 0, 0, 0, 0, 0};
+  EXPECT_FALSE(RekPolynomialStaysAtMost(vlak, 0, 0, 1, 1.0));  // degree 0 is not its case
 }
 
 TEST(RekSplitResultPoint, SplitsAndKeepsTheBeddedCoordinateGoing) {

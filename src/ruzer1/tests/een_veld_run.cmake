@@ -3,32 +3,9 @@
 # (0.5 %): crack width 0.3816 mm at mid-span against 0.3 mm, the least stiffness 27911 kNm2 beside mid-span
 # against the uncracked 102614 kNm2, the additional deflection 7.92 mm against 12 mm and the final deflection
 # 25.51 mm against 20 mm.
-file(MAKE_DIRECTORY ${UIT})
-set(ENV{KPLMT_HOME} ${UIT}/home)
-execute_process(COMMAND ${PROG} --text=${UIT}/een_veld.results.txt --concrete=- ${PROJECT}
-                OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
-endif()
-# line prefix, word index, hand value
-set(gevallen "crackwidth bottom|3|0.3816" "crackwidth bottom|2|3.0" "crackwidth bottom|4|0.3"
-             "stiffness|2|27911" "stiffness|3|102614"
-             "deflection wbij|4|7.92" "deflection wbij|5|12" "deflection wmax|4|25.51" "deflection wmax|5|20")
-foreach(g ${gevallen})
-  string(REPLACE "|" ";" g "${g}")
-  list(GET g 0 kop)
-  list(GET g 1 i)
-  list(GET g 2 b)
-  string(REGEX MATCH "\n${kop} [^\n]*" regel "${uit}")
-  if(regel STREQUAL "")
-    message(FATAL_ERROR "no line '${kop}':\n${uit}")
-  endif()
-  string(STRIP "${regel}" regel)
-  string(REPLACE " " ";" w "${regel}")
-  list(GET w ${i} a)
-  execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.005 * b) }"
-                  RESULT_VARIABLE ok)
-  if(NOT ok EQUAL 0)
-    message(FATAL_ERROR "${kop}: ${a} where the hand calculation gives ${b}\n${uit}")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/kplmt_run.cmake)
+kplmt_concrete(een_veld ${PROJECT})
+kplmt_fields("crackwidth bottom" 0.005 "3|0.3816" "2|3.0" "4|0.3")
+kplmt_fields("stiffness" 0.005 "2|27911" "3|102614")
+kplmt_fields("deflection wbij" 0.005 "4|7.92" "5|12")
+kplmt_fields("deflection wmax" 0.005 "4|25.51" "5|20")

@@ -7,24 +7,12 @@
 # - the two-span hand case (twee_velden.lmw): F_E = 105 x 2.5 / 2 = 131.25 kN on its 2Ø20, sigma = 208.89,
 #   l_bd = 20/4 x 208.89 / 3.0413 = 343.42 mm fits bent up (429.66 mm): it passes, its course table marks the
 #   anchorage at the end supports "343*".
-file(MAKE_DIRECTORY ${UIT})
-set(ENV{KPLMT_HOME} ${UIT}/home)
-execute_process(COMMAND ${PROG} --text=${UIT}/kort.results.txt --concrete=- --concrete-report=${UIT}/kort.rapport.txt
-                        ${PROJECT_KORT}
-                OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/kplmt_run.cmake)
+kplmt_concrete(kort ${PROJECT_KORT} REPORT)
 set(tekst "[163] De onderwapening is bij het begin niet op de oplegging te verankeren (8.4.4, 9.2.1.4): F_E = 500.00 kN, As = 942.48 mm2 < 1150.00 mm2 nodig.")
-foreach(moet "\nverdict 1 fails\n" "\nreason 1 163 1060 0.000000e+00 bottom fails ${tekst}\n"
+kplmt_expect(uit "\nverdict 1 fails\n" "\nreason 1 163 1060 0.000000e+00 bottom fails ${tekst}\n"
              "\nreason 1 163 1060 2.000000e+03 bottom fails [163] De onderwapening is bij het eind niet op de oplegging"
              "\nendanchor start fails 4.000000e+02 2.500000e+00 5.000000e+02 9.424778e+02 9.424778e+02 3.000000e+00 2.000000e+01 5.305165e+02 ")
-  string(FIND "${uit}" "${moet}" p)
-  if(p EQUAL -1)
-    message(FATAL_ERROR "expected '${moet}':\n${uit}")
-  endif()
-endforeach()
-file(READ ${UIT}/kort.rapport.txt rapport)
 # the remark under the course table of the main reinforcement, and the beam's verdict
 string(FIND "${rapport}" "Verloop hoofdwapening" verloop)
 if(verloop EQUAL -1)
@@ -35,21 +23,12 @@ string(FIND "${naVerloop}" "[163] De onderwapening is bij het begin niet op de o
 if(p EQUAL -1)
   message(FATAL_ERROR "the course table does not give remark 163:\n${rapport}")
 endif()
-string(FIND "${rapport}" "Oordeel Balk 1: voldoet niet" p)
-if(p EQUAL -1)
-  message(FATAL_ERROR "the report's verdict is not 'voldoet niet':\n${rapport}")
-endif()
+kplmt_expect(rapport "Oordeel Balk 1: voldoet niet")
 
-execute_process(COMMAND ${PROG} --text=${UIT}/twee.results.txt --concrete=- --concrete-report=${UIT}/twee.rapport.txt
-                        ${PROJECT_TWEE}
-                OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
-endif()
+kplmt_concrete(twee ${PROJECT_TWEE} REPORT)
 if(NOT uit MATCHES "\nverdict 1 passes\n" OR uit MATCHES " 163 ")
   message(FATAL_ERROR "the two-span hand case does not pass:\n${uit}")
 endif()
-file(READ ${UIT}/twee.rapport.txt rapport)
 string(REGEX MATCHALL "\n[a-z]+ +Onder +1Ø20 +S1\\+0 [^\n]*" rijen "${rapport}")
 list(LENGTH rijen n)
 if(NOT n EQUAL 2)

@@ -1,13 +1,7 @@
 # Runs kplmt_analyse --concrete=- on the hand case (results into a folder of the build) and checks the concrete
 # output: beam 1 designed, three items, 598 mm2 bottom in the spans and 1103 mm2 top over the support (1 %).
-file(MAKE_DIRECTORY ${UIT})
-# A home of its own: the calculation and concrete-check locks of other runs of this user do not meet it.
-set(ENV{KPLMT_HOME} ${UIT}/home)
-execute_process(COMMAND ${PROG} --text=${UIT}/twee_velden.results.txt --concrete=- ${PROJECT}
-                OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/kplmt_run.cmake)
+kplmt_concrete(twee_velden ${PROJECT})
 string(REGEX MATCHALL "item [^\n]*" items "${uit}")
 list(LENGTH items n)
 if(NOT uit MATCHES "^KPLMT CONCRETE 1\nbeam 1 1\n" OR NOT n EQUAL 3)
@@ -24,25 +18,14 @@ foreach(i RANGE 2)
   if(NOT z STREQUAL zijde)
     message(FATAL_ERROR "item ${i}: face ${z}, expected ${zijde}")
   endif()
-  foreach(k 2 4 6 7)
-    if(k EQUAL 2)
-      set(j 1)
-    elseif(k EQUAL 4)
-      set(j 2)
-    elseif(k EQUAL 6)
-      set(j 3)
-    else()
-      set(j 4)
-    endif()
+  # word of the item line | value of the expected row; in thousandths: |a - b| <= 1 % of b + 0.001
+  foreach(paar "2|1" "4|2" "6|3" "7|4")
+    string(REPLACE "|" ";" paar "${paar}")
+    list(GET paar 0 k)
+    list(GET paar 1 j)
     list(GET w ${k} a)
     list(GET v ${j} b)
-    math(EXPR dummy "0")
-    # compare in thousandths: |a - b| <= 1 % of b + 0.001
-    execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.01 * b + 0.001) }"
-                    RESULT_VARIABLE ok)
-    if(NOT ok EQUAL 0)
-      message(FATAL_ERROR "item ${i} field ${k}: ${a}, expected ${b}\n${uit}")
-    endif()
+    kplmt_near("item ${i} field ${k}" ${a} ${b} 0.01 0.001)
   endforeach()
 endforeach()
 # stirrups: one zone per span, 8 mm with two legs at 300, V_Ed 174.9 kN, A_sw/s 324 mm2/m, status 0

@@ -8,34 +8,12 @@
 #   M_cr = f_ctm b h^2 / 6 = 77.24 kNm < M_Rd of the five bars, so the check finds nothing.
 # The required area is A_s,min (0.5 %), the five bars run over the whole span, the check of the bars laid has no
 # finding, the beam passes with the remark of the minimum reinforcement, and the report's row shows it.
-file(MAKE_DIRECTORY ${UIT})
-set(ENV{KPLMT_HOME} ${UIT}/home)
-execute_process(COMMAND ${PROG} --text=${UIT}/breed.results.txt --concrete=- --concrete-report=${UIT}/breed.rapport.txt
-                        ${PROJECT}
-                OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
-endif()
-string(REGEX MATCH "\nitem bottom [^\n]*" regel "${uit}")
-string(STRIP "${regel}" regel)
-string(REPLACE " " ";" w "${regel}")
-list(LENGTH w n)
-if(n LESS 7)
-  message(FATAL_ERROR "no bottom item:\n${uit}")
-endif()
-list(GET w 6 As)
-execute_process(COMMAND awk "BEGIN { a = ${As}; b = 536.19; d = a - b; if (d < 0) d = -d; exit !(d <= 0.005 * b) }"
-                RESULT_VARIABLE ok)
-if(NOT ok EQUAL 0)
-  message(FATAL_ERROR "required area ${As} mm2 where A_s,min is 536.19 mm2\n${uit}")
-endif()
-foreach(moet "\nbars 1 bottom 1 5 1.200000e+01\n" "\nverdict 1 passes\n"
+include(${CMAKE_CURRENT_LIST_DIR}/kplmt_run.cmake)
+kplmt_concrete(breed ${PROJECT} REPORT)
+# the required area of the bottom item is A_s,min
+kplmt_fields("item bottom" 0.005 "6|536.19")
+kplmt_expect(uit "\nbars 1 bottom 1 5 1.200000e+01\n" "\nverdict 1 passes\n"
              "\nreason 1 1 1059 2.500000e+03 bottom remark [1] ")
-  string(FIND "${uit}" "${moet}" p)
-  if(p EQUAL -1)
-    message(FATAL_ERROR "expected '${moet}':\n${uit}")
-  endif()
-endforeach()
 if(uit MATCHES "\nerror ")
   message(FATAL_ERROR "the check of the bars laid finds a fault:\n${uit}")
 endif()
@@ -68,7 +46,6 @@ if(NOT som EQUAL 5)
   message(FATAL_ERROR "${som} bottom bars, 5 expected:\n${uit}")
 endif()
 # the report: the row with A_s,min marked, the bars and the remark number, and the remark's text below
-file(READ ${UIT}/breed.rapport.txt rapport)
 if(NOT rapport MATCHES " 536\\*   566 5Ø12 +1\r?\n" OR NOT rapport MATCHES "\\[1\\] \\* = +Eisen met betrekking tot minimum wapening")
   message(FATAL_ERROR "the report does not show the minimum reinforcement:\n${rapport}")
 endif()

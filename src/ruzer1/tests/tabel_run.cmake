@@ -34,16 +34,7 @@
 #   s_r,max = 3.4 x 38 + 0.17 x 20 / rho = 226.6 mm; M = 245 kNm: sigma_s = 386.82, eps_sm - eps_cm = 1.733 per
 #   mille, w_k = 0.393 mm (above 0.3: remark 62); M = 122.5 kNm: sigma_s = 193.41, 0.766 per mille,
 #   w_k = 0.174 mm. In the spans (A_s 628.3): s_r,max = 324.0, M = 137.81: w_k = 0.569; M = 68.91: w_k = 0.225.
-file(MAKE_DIRECTORY ${UIT})
-set(ENV{KPLMT_HOME} ${UIT}/home)
-
-function(vergelijk wat a b tol)
-  execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= ${tol} * b + 1e-9) }"
-                  RESULT_VARIABLE ok)
-  if(NOT ok EQUAL 0)
-    message(FATAL_ERROR "${naam}: ${wat} ${a}, the hand design gives ${b}\n${uit}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/kplmt_run.cmake)
 
 # norm_bijlage fails: its crack widths above 0.3 mm (remark 62) are reasons of the beam's verdict.
 # project | verdict ("-": not asked) | face and required area of the items (tolerance 0.05 %) | lines the output
@@ -65,13 +56,7 @@ foreach(geval ${gevallen})
   list(GET v 4 rapportRegels)
   string(REPLACE "^" ";" regels "${regels}")
   string(REPLACE "^" ";" rapportRegels "${rapportRegels}")
-  execute_process(COMMAND ${PROG} --text=${UIT}/${naam}.results.txt --concrete=-
-                          --concrete-report=${UIT}/${naam}.rapport.txt ${DATA}/${naam}.lmw
-                  OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${naam}: kplmt_analyse ended with ${rc}: ${fout}")
-  endif()
-  file(READ ${UIT}/${naam}.rapport.txt rapport)
+  kplmt_concrete(${naam} ${DATA}/${naam}.lmw REPORT)
   string(REGEX MATCH "\nverdict 1 ([a-z-]+)\n" m "${uit}")
   set(gevonden "${CMAKE_MATCH_1}")
   if(NOT oordeel STREQUAL "-" AND NOT gevonden STREQUAL oordeel)
@@ -116,7 +101,7 @@ foreach(geval ${gevallen})
       list(GET w 7 nodig)
     endif()
     if(NOT As STREQUAL "-")
-      vergelijk("item ${i} A_s" ${nodig} ${As} 0.0005)
+      kplmt_near("${naam}: item ${i} A_s" ${nodig} ${As} 0.0005 1e-9)
     endif()
     list(GET wc 3 gelegd)
     list(GET wc 5 uitslag)
@@ -132,12 +117,9 @@ foreach(geval ${gevallen})
     message(FATAL_ERROR "${naam}: the beam passes with a finding of the check of its bars:\n${uit}")
   endif()
   if(NOT regels STREQUAL "-")
-    foreach(moet ${regels})
-      string(FIND "${uit}" "\n${moet}\n" p)
-      if(p EQUAL -1)
-        message(FATAL_ERROR "${naam}: expected '${moet}':\n${uit}")
-      endif()
-    endforeach()
+    list(TRANSFORM regels PREPEND "\n")
+    list(TRANSFORM regels APPEND "\n")
+    kplmt_expect(uit ${regels})
   endif()
   # every reason that fails the beam or keeps it from being designed stands in the report under its number
   string(REGEX MATCHALL "\nreason 1 [0-9]+ [^\n]* (fails|not-designed) \\[[0-9]+\\]" redenen "${uit}")

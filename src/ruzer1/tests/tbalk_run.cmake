@@ -28,8 +28,7 @@
 #     = 4.224 holds; A_sf/s_f = v_Ed h_f / (f_yd cot theta_f) = 0.62167 x 150 / (434.78 x 2) = 107.24 mm2/m
 #     (remark 153 in the shear tables' rows of the end zones).
 #   q = 10: M = 18.984 kNm, x = 1.510 mm, F = 17.362 kN, v_Ed = 0.10288 <= 0.54067: no transverse bars.
-file(MAKE_DIRECTORY ${UIT})
-set(ENV{KPLMT_HOME} ${UIT}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/kplmt_run.cmake)
 # project; expected items "face As"; zone 1 "v_Ed v_Rd,c"; a row of the report; the four halves of the flange in
 # compression "v_Ed A_sf/s_f status"
 set(gevallen
@@ -43,12 +42,7 @@ foreach(geval ${gevallen})
   list(GET v 3 rij)
   list(GET v 4 flens)
   get_filename_component(naam ${project} NAME_WE)
-  execute_process(COMMAND ${PROG} --text=${UIT}/${naam}.results.txt --concrete=-
-                          --concrete-report=${UIT}/${naam}.rapport.txt ${project}
-                  OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${naam}: kplmt_analyse ended with ${rc}: ${fout}")
-  endif()
+  kplmt_concrete(${naam} ${project} REPORT)
   if(NOT uit MATCHES "\nverdict 1 passes\n" OR uit MATCHES "\nerror ")
     message(FATAL_ERROR "${naam}: the T-beam does not pass:\n${uit}")
   endif()
@@ -78,11 +72,7 @@ foreach(geval ${gevallen})
       else()
         list(GET w 7 a)
       endif()
-      execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${As}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.0005 * b) }"
-                      RESULT_VARIABLE ok)
-      if(NOT ok EQUAL 0)
-        message(FATAL_ERROR "${naam} item ${i}: ${a} mm2, the hand design gives ${As}\n${uit}")
-      endif()
+      kplmt_near("${naam} item ${i} A_s" ${a} ${As} 0.0005)
     endif()
   endforeach()
   if(NOT zone STREQUAL "-")
@@ -94,11 +84,7 @@ foreach(geval ${gevallen})
       math(EXPR kolom "${k} + 8")
       list(GET w ${kolom} a)
       list(GET e ${k} b)
-      execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.0005 * b) }"
-                      RESULT_VARIABLE ok)
-      if(NOT ok EQUAL 0)
-        message(FATAL_ERROR "${naam} zone 1 column ${kolom}: ${a}, the hand design gives ${b}\n${uit}")
-      endif()
+      kplmt_near("${naam} zone 1 column ${kolom}" ${a} ${b} 0.0005)
     endforeach()
   endif()
   string(REGEX MATCHALL "\nflangeshear [^\n]*" regels "${uit}")
@@ -114,11 +100,7 @@ foreach(geval ${gevallen})
       math(EXPR kolom "${k} * 4 + 7")
       list(GET w ${kolom} a)
       list(GET e ${k} b)
-      execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.0005 * b + 1e-9) }"
-                      RESULT_VARIABLE ok)
-      if(NOT ok EQUAL 0)
-        message(FATAL_ERROR "${naam} flange shear column ${kolom}: ${a}, the hand design gives ${b}\n${uit}")
-      endif()
+      kplmt_near("${naam} flange shear column ${kolom}" ${a} ${b} 0.0005 1e-9)
     endforeach()
     list(GET w 12 st)
     list(GET e 2 b)
@@ -126,7 +108,6 @@ foreach(geval ${gevallen})
       message(FATAL_ERROR "${naam} flange shear status ${st}, expected ${b}\n${uit}")
     endif()
   endforeach()
-  file(READ ${UIT}/${naam}.rapport.txt rapport)
   # transverse bars in the flange: remark 153 in the rows of the end zones and its text with the area
   if(flens MATCHES " 2$" AND (NOT rapport MATCHES "  1 S1\\+0     S2-1500  Ø8-300            4500    305   134.8       153\n"
                              OR NOT rapport MATCHES "vraagt dwarswapening van 107 mm2/m"))

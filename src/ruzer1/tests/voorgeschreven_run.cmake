@@ -2,13 +2,8 @@
 # span, 4x20 top over the inner support, 3x16 bottom in the second span) and checks each item against the hand
 # values (0.5 %): 2x16 M_Rd = 93.89 kNm < 137.81 with the line "Md 137.81 > Mu 93.89"; 4x20 M_Rd = 276.0 kNm
 # against 245; 3x16 M_Rd = 138.87 kNm; the ranges kept as prescribed.
-file(MAKE_DIRECTORY ${UIT})
-set(ENV{KPLMT_HOME} ${UIT}/home)
-execute_process(COMMAND ${PROG} --text=${UIT}/voorgeschreven.results.txt --concrete=- ${PROJECT}
-                OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/kplmt_run.cmake)
+kplmt_concrete(voorgeschreven ${PROJECT})
 string(REGEX MATCHALL "check [^\n]*" checks "${uit}")
 list(LENGTH checks n)
 if(NOT n EQUAL 3)
@@ -24,10 +19,9 @@ foreach(i RANGE 2)
   list(GET w 5 res)
   list(GET v 0 b)
   list(GET v 1 r)
-  execute_process(COMMAND awk "BEGIN { a = ${mu}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.005 * b) }"
-                  RESULT_VARIABLE ok)
-  if(NOT ok EQUAL 0 OR NOT res STREQUAL r)
-    message(FATAL_ERROR "check ${i}: M_Rd ${mu}, result ${res}; expected ${b}, ${r}\n${uit}")
+  kplmt_near("check ${i}: M_Rd" ${mu} ${b} 0.005)
+  if(NOT res STREQUAL r)
+    message(FATAL_ERROR "check ${i}: result ${res}, expected ${r}\n${uit}")
   endif()
 endforeach()
 if(NOT uit MATCHES "\nerror 1 Md 137\\.81 > Mu 93\\.89\n")

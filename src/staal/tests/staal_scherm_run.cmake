@@ -1,0 +1,86 @@
+# The unattended steel run with and without its screen (KPLMT_STAAL_SCHERM=0 makes every element check) must write
+# the same steel results, byte for byte, on projects of different kinds:
+#   grens      the limits project with two of its lines (74 IPE 300 beams of 1 m on supports and springs, 80 load
+#              cases, 999 fundamental combinations of ten terms): almost every check can be left out;
+#   negatief   the same with a negative factor in every combination (the bound takes |f|);
+#   zwaar      the same in IPE 100: beams that fail (exceedance reasons with their lists of combinations) and
+#              lateral-torsional buckling that is not negligible everywhere;
+#   s355       the same in S355 (another yield strength and epsilon);
+#   grenzen    the springs with limits to their displacement: the combinations are solved, not summed, and nothing
+#              is left out;
+# and the steel test projects of two spans (6 m, lateral-torsional buckling governs), of a cantilever and of the
+# sample beam. GENS: kp_grensproject; PROG: kplmt_analyse; TESTS: this folder; UIT: the work folder.
+file(REMOVE_RECURSE ${UIT})
+file(MAKE_DIRECTORY ${UIT})
+execute_process(COMMAND ${GENS} --steel --lines=2 ${UIT}/grens.xml RESULT_VARIABLE rc ERROR_VARIABLE fout)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "kp_grensproject ended with ${rc}: ${fout}")
+endif()
+file(READ ${UIT}/grens.xml xml_grens)
+
+# the variants of the limits project
+string(REPLACE "Factor=\"1.1\"" "Factor=\"-1.1\"" xml_negatief "${xml_grens}")
+file(WRITE ${UIT}/negatief.xml "${xml_negatief}")
+string(REGEX REPLACE "<Section ID=\"1\" Description=\"IPE 300\"[^>]*/>"
+       "<Section ID=\"1\" Description=\"IPE 100\" Height=\"0.1\" Width=\"0.055\" Area=\"0.001032\" Torsion=\"1.2e-08\" InertiaY=\"1.71e-06\" ShearDeformationY=\"0\" ThicknessFlange=\"0.0057\" ThicknessWeb=\"0.0041\" RootRadius=\"0.007\" NeutralAxisVertical=\"0\" MaterialID=\"1\" TopLayerHeight=\"0\" TopLayerMaterialID=\"0\" />"
+       xml_zwaar "${xml_grens}")
+if(xml_zwaar STREQUAL xml_grens)
+  message(FATAL_ERROR "the section of the limits project was not found")
+endif()
+file(WRITE ${UIT}/zwaar.xml "${xml_zwaar}")
+string(REPLACE "Description=\"S235\"" "Description=\"S355\"" xml_s355 "${xml_grens}")
+file(WRITE ${UIT}/s355.xml "${xml_s355}")
+string(REPLACE "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"0\" ZtranslationUpperLimit=\"0\""
+       "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"-0.001\" ZtranslationUpperLimit=\"0.001\""
+       xml_grenzen "${xml_grens}")
+if(xml_grenzen STREQUAL xml_grens)
+  message(FATAL_ERROR "the springs of the limits project were not found")
+endif()
+file(WRITE ${UIT}/grenzen.xml "${xml_grenzen}")
+
+set(projecten ${UIT}/grens.xml ${UIT}/negatief.xml ${UIT}/zwaar.xml ${UIT}/s355.xml ${UIT}/grenzen.xml
+              ${TESTS}/staal_tweeveld.xml ${TESTS}/staal_tweeveld_puntlast.xml ${TESTS}/staal_overstek.xml ${SAMPLE})
+set(minstens 50000 50000 5000 50000 0 0 0 0 0)  # checks left out at least
+list(LENGTH projecten n)
+math(EXPR laatste "${n} - 1")
+foreach(i RANGE 0 ${laatste})
+  list(GET projecten ${i} project)
+  list(GET minstens ${i} min)
+  get_filename_component(naam ${project} NAME_WE)
+  set(uit0 ${UIT}/${naam}.alle.steel.txt)
+  set(uit1 ${UIT}/${naam}.scherm.steel.txt)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env KPLMT_STAAL_SCHERM=0 ${PROG} --text=${UIT}/${naam}.0.results.txt
+                          --steel=${uit0} ${project}
+                  RESULT_VARIABLE rc0 ERROR_VARIABLE fout0)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env KPLMT_STAAL_SCHERM=tel ${PROG} --text=${UIT}/${naam}.1.results.txt
+                          --steel=${uit1} ${project}
+                  RESULT_VARIABLE rc1 ERROR_VARIABLE fout1)
+  if(NOT rc0 EQUAL 0 OR NOT rc1 EQUAL 0)
+    message(FATAL_ERROR "${naam}: kplmt_analyse ended with ${rc0} and ${rc1}: ${fout0} ${fout1}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${uit0} ${uit1} RESULT_VARIABLE verschil)
+  if(NOT verschil EQUAL 0)
+    message(FATAL_ERROR "${naam}: the steel results differ with the screen (${uit0}, ${uit1})")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${UIT}/${naam}.0.results.txt ${UIT}/${naam}.1.results.txt
+                  RESULT_VARIABLE verschil)
+  if(NOT verschil EQUAL 0)
+    message(FATAL_ERROR "${naam}: the analysis results differ with the screen")
+  endif()
+  if(NOT fout1 MATCHES "steel checks made ([0-9]+), left out ([0-9]+), bounds exceeded ([0-9]+)")
+    message(FATAL_ERROR "${naam}: no count of the screen: ${fout1}")
+  endif()
+  set(gemaakt ${CMAKE_MATCH_1})
+  set(weg ${CMAKE_MATCH_2})
+  set(boven ${CMAKE_MATCH_3})
+  message(STATUS "${naam}: checks made ${gemaakt}, left out ${weg}, bounds exceeded ${boven}")
+  if(NOT boven EQUAL 0)
+    message(FATAL_ERROR "${naam}: a check came out above its bound")
+  endif()
+  if(weg LESS min)
+    message(FATAL_ERROR "${naam}: ${weg} checks left out, expected at least ${min}")
+  endif()
+  if(naam STREQUAL "grenzen" AND NOT weg EQUAL 0)
+    message(FATAL_ERROR "grenzen: combinations that are solved must not be screened")
+  endif()
+endforeach()
