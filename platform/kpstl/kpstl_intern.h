@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kpstl_codes.h"
+#include "kpstl_werkrecord.h"
 
 namespace kpstl {
 
@@ -37,6 +38,33 @@ inline float Fl(double v) {
 
 inline void Zet(float* p, double v) {
   if (p != nullptr) *p = Fl(v);
+}
+
+// The 0-based profile and material indices of a check point (punt 1-based; 0 or below: the element as a whole, by
+// the governing profile of its first bar record): without bar records the first profile and material; -1 for a point
+// beyond the element's points. KPSTL_GetProfMatIndices answers with these; the check of the points asks them here.
+inline void ProfMatIndices(const KpstlWerkRecord& w, int32_t punt, int32_t* prof, int32_t* mat) {
+  int32_t p = -1, m = -1;
+  const auto& staven = w.ig.staven;
+  if (punt <= 0) {
+    if (!staven.empty()) {
+      const KpstlSg& s = staven.front();
+      p = (s.maatgevendProfiel > 0 ? s.maatgevendProfiel : s.profiel) - 1;
+      m = (s.maatgevendMateriaal > 0 ? s.maatgevendMateriaal : s.materiaal) - 1;
+    } else {
+      p = 0, m = 0;
+    }
+  } else if (punt <= static_cast<int32_t>(w.ig.punten.size())) {
+    const int16_t staaf = w.ig.punten[static_cast<size_t>(punt - 1)].staaf;
+    if (!staven.empty()) {
+      const KpstlSg& s = staven[staaf >= 1 && staaf <= static_cast<int>(staven.size()) ? staaf - 1 : 0];
+      p = s.profiel - 1, m = s.materiaal - 1;
+    } else {
+      p = 0, m = 0;
+    }
+  }
+  if (prof) *prof = p;
+  if (mat) *mat = m;
 }
 
 // Profile-type groups of the profile library's type codes.

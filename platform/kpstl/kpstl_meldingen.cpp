@@ -71,10 +71,6 @@ STAT_MLD KPSTL_Bepaal_Ernst_Melding(MLD_STAAL eMelding) {
   return tabel[eMelding];
 }
 
-bool KPSTL_IsStaalWarning(STL_TYPE_MELDING eTypeMelding) {
-  return eTypeMelding == STL_WAARSCHUWING || eTypeMelding == STL_FOUT;
-}
-
 const char* KPSTL_LitTekst(int32_t code) {
   if (code == 0) return "";
   const bool nl = KPLIB_GetNormStaal() != kpstl::NORM_EC_CEN;

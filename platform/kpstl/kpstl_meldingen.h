@@ -54,8 +54,11 @@ inline constexpr int kMldMax = 176;
 
 // Severity of a message code: above 5 error, 2 to 5 warning, 0 and 1 not shown; 10 for a code outside 1-176.
 STAT_MLD KPSTL_Bepaal_Ernst_Melding(MLD_STAAL eMelding);
-// Whether an entry of the unity list with this kind is a message (a warning -2 or an error -3).
-bool KPSTL_IsStaalWarning(STL_TYPE_MELDING eTypeMelding);
+// Whether an entry of the unity list with this kind is a message (a warning -2 or an error -3). Asked for every entry
+// of every element check: inline.
+inline bool KPSTL_IsStaalWarning(STL_TYPE_MELDING eTypeMelding) {
+  return eTypeMelding == STL_WAARSCHUWING || eTypeMelding == STL_FOUT;
+}
 
 // Text of a norm, article or formula code of a check entry ("NEN-EN 1993-1-1", "6.3.2.1", "(6.54)"); the
 // norm texts follow the steel norm in force ("EN 1993-1-1" under the recommended values). "" for 0 and

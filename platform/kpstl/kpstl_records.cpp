@@ -1,6 +1,7 @@
 // Record upkeep, the profile and material buffers, the profile record from the profile library, errors and
 // messages, and the queries of the element check (see kpstl_element.h).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -151,8 +152,20 @@ void Opnieuw(T* r) {
 void KPSTL_Init_Kr(KpstlKr* kr) {
   if (kr) Opnieuw(kr);
 }
+// The result record made new; its lists (the lateral-torsional parts of both blocks and the print flags per point)
+// come back empty and keep their room, which the check of the next element fills again (no release and new request
+// of the same memory per element and combination).
 void KPSTL_Init_Res(KpstlRes* res) {
-  if (res) Opnieuw(res);
+  if (res == nullptr) return;
+  std::array<std::array<std::vector<KpstlKipDeelRes>, 2>, 2> delen;
+  for (size_t b = 0; b < delen.size(); ++b)
+    for (size_t s = 0; s < 2; ++s) delen[b][s].swap(res->kip[b].delen[s]);
+  std::vector<int32_t> afdruk;
+  afdruk.swap(res->vlaggen.afdrukPerPunt);
+  Opnieuw(res);
+  for (size_t b = 0; b < delen.size(); ++b)
+    for (size_t s = 0; s < 2; ++s) delen[b][s].clear(), delen[b][s].swap(res->kip[b].delen[s]);
+  afdruk.clear(), afdruk.swap(res->vlaggen.afdrukPerPunt);
 }
 // the list is emptied and keeps its room for the next element
 void KPSTL_Init_Uc(std::vector<KpstlUc>* uc) {
@@ -349,29 +362,11 @@ bool KPSTL_IsBerekeningOk(const std::vector<KpstlUc>& uc) {
 
 int32_t KPSTL_GetProfMatIndices(const KpstlWerkRecord& w, int32_t punt, int32_t* prof, int32_t* mat,
                                 int32_t* puntIndex, int32_t /*vlag*/) {
-  int32_t p = -1, m = -1, pi = -1;
-  const auto& staven = w.ig.staven;
-  if (punt <= 0) {
-    if (!staven.empty()) {
-      const KpstlSg& s = staven.front();
-      p = (s.maatgevendProfiel > 0 ? s.maatgevendProfiel : s.profiel) - 1;
-      m = (s.maatgevendMateriaal > 0 ? s.maatgevendMateriaal : s.materiaal) - 1;
-    } else {
-      p = 0, m = 0;
-    }
-  } else if (punt <= static_cast<int32_t>(w.ig.punten.size())) {
-    pi = punt - 1;
-    const int16_t staaf = w.ig.punten[pi].staaf;
-    if (!staven.empty()) {
-      const KpstlSg& s = staven[staaf >= 1 && staaf <= static_cast<int>(staven.size()) ? staaf - 1 : 0];
-      p = s.profiel - 1, m = s.materiaal - 1;
-    } else {
-      p = 0, m = 0;
-    }
-  }
+  int32_t p = -1, m = -1;
+  kpstl::ProfMatIndices(w, punt, &p, &m);
   if (prof) *prof = p;
   if (mat) *mat = m;
-  if (puntIndex) *puntIndex = pi;
+  if (puntIndex) *puntIndex = punt >= 1 && punt <= static_cast<int32_t>(w.ig.punten.size()) ? punt - 1 : -1;
   return p >= 0 && p < static_cast<int32_t>(w.pg.size()) ? 1 : 0;
 }
 

@@ -158,6 +158,7 @@ int32_t BelastingCode(double s1, double s2) {
 
 // The plate ratios of a profile that the classification needs (computed once per profile).
 struct Verhoudingen {
+  Vorm vorm = Vorm::Anders;
   float eps = 0;                         // 1e10 when f_y is not positive
   float lijf = 0, cLijf = 0, flens = 0;  // web c/t and c, flange outstand c/t (I, U, T)
   double ch = 0, cb = 0;                 // flat widths of the walls of a box
@@ -168,7 +169,8 @@ Verhoudingen BepVerhoudingen(const KpstlPg& p, double fy) {
   Verhoudingen v;
   v.eps = EN3_P11_5_5_2_Tabel_5_2_Epsilon(Fl(fy));
   float c = 0, t = 0, verh = 0;
-  switch (VormVan(p.type)) {
+  v.vorm = VormVan(p.type);
+  switch (v.vorm) {
     case Vorm::I:
     case Vorm::U:
       EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(p.type, p.gewalst, AS_Y, p.h, p.b, p.tw, p.tf, p.r, 0, 0, &c, &t, &verh);
@@ -217,7 +219,7 @@ Klassen Classificeer(const KpstlPg& p, const Verhoudingen& vh, double fy, double
   const double sN = Quotient(-N, A);  // compression positive
   const double sMy = p.Wely > 0 ? Quotient(std::fabs(My), p.Wely) : 0.0;
   const double sMz = p.Welz > 0 ? Quotient(std::fabs(Mz), p.Welz) : 0.0;
-  switch (VormVan(p.type)) {
+  switch (vh.vorm) {
     case Vorm::I:
     case Vorm::U: {
       const double c = vh.cLijf;
@@ -230,7 +232,7 @@ Klassen Classificeer(const KpstlPg& p, const Verhoudingen& vh, double fy, double
       }
       k.lijf = Inwendig(eps, vh.lijf, sN + sM, sN - sM, sM > 1e-9 ? std::clamp(alpha, 0.0, 1.0) : -1.0);
       k.belLijf = BelastingCode(sN + sM, sN - sM);
-      const double zWortel = VormVan(p.type) == Vorm::I ? p.tw / 2.0 + p.r : 0.0;
+      const double zWortel = vh.vorm == Vorm::I ? p.tw / 2.0 + p.r : 0.0;
       const double sTip = sN + sMy + (p.Iz > 0 ? Quotient(std::fabs(Mz) * (p.b / 2.0), p.Iz) : 0.0);
       const double sWortel = sN + sMy + (p.Iz > 0 ? Quotient(std::fabs(Mz) * zWortel, p.Iz) : 0.0);
       k.flens = Uitstekend(eps, vh.flens, sWortel, sTip);
@@ -287,6 +289,45 @@ Klassen Classificeer(const KpstlPg& p, const Verhoudingen& vh, double fy, double
   }
   k.totaal = Max(k.flens, k.lijf);
   return k;
+}
+
+// The points of a beam in a grillage carry M_y alone: no axial force and no bending about the weak axis. For an I
+// section or a channel the classification then comes to the web in pure bending (psi = -1, alpha = 1/2) and the
+// flange outstand in uniform compression, both fixed per profile, where the stresses are above their noise
+// limit of 1e-9, and class 1 below it; the load codes follow from the same two comparisons. The classes of the
+// profile are worked out once, by the same table calls; a point then gives exactly what Classificeer gives.
+struct BuigingY {
+  bool geldig = false;                                // the profile is one for which the shortcut holds
+  DRSN_KLASSE lijf = DRSN_PLAST_MET_ROT_KAP, flens = DRSN_PLAST_MET_ROT_KAP;
+};
+
+BuigingY BepBuigingY(const KpstlPg& p, const Verhoudingen& vh, double fy) {
+  BuigingY b;
+  // finite positive section values, so that the zero forces give zero stresses and the classification above
+  // takes the branches described
+  b.geldig = (vh.vorm == Vorm::I || vh.vorm == Vorm::U) && vh.eps < 1e9f && Positief(p.A) && Positief(p.Wely) &&
+             Positief(p.Iy) && Positief(p.b) && Positief(p.tw) && Eindig(p.r) && Positief(vh.cLijf) && Positief(fy);
+  if (b.geldig) {
+    b.lijf = Inwendig(vh.eps, vh.lijf, 1.0, -1.0, 0.5);
+    b.flens = Uitstekend(vh.eps, vh.flens, 1.0, 1.0);
+  }
+  return b;
+}
+
+// Classificeer(p, vh, fy, 0, My, 0) for a profile whose BuigingY holds; false (nothing set) where a stress is not
+// finite, which the full classification then takes.
+bool KlassenBuigingY(const KpstlPg& p, const Verhoudingen& vh, const BuigingY& b, double My, Klassen* k) {
+  const double sMy = std::fabs(My) / p.Wely;  // the flange
+  const double c = vh.cLijf;
+  const double sM = std::fabs(My) * c / 2.0 / p.Iy;  // the edges of the web
+  if (!(sMy < HUGE_VAL) || !(sM < HUGE_VAL)) return false;
+  const bool lijf = sM > 1e-9, flens = sMy > 1e-9;
+  k->lijf = lijf ? b.lijf : DRSN_PLAST_MET_ROT_KAP;
+  k->belLijf = lijf ? 2 : -2;
+  k->flens = flens ? b.flens : DRSN_PLAST_MET_ROT_KAP;
+  k->belFlens = flens ? -1 : -2;
+  k->totaal = Max(k->flens, k->lijf);
+  return true;
 }
 
 // ---- effective section of class 4 (EN 1993-1-5 4.4) -------------------------------------------------------
@@ -406,6 +447,7 @@ struct Profiel {
   double tauRd = 0;                        // f_y / (sqrt 3 gamma_M0)
   double VplRd[2] = {0, 0};                // (6.18) along z and y
   bool altijdKlasse1 = false;              // class 1 under any forces
+  BuigingY buigingY;                       // the classes under M_y alone
   double nGrens = 0, vGrens = 0, myGrens = 0, mzGrens = 0, tGrens = 0;
   Effectief eff;
 };
@@ -467,7 +509,7 @@ struct PuntProfiel {
 
 PuntProfiel ProfielVanPunt(const KpstlWerkRecord& w, int punt) {
   int32_t p = -1, m = -1;
-  KPSTL_GetProfMatIndices(w, punt, &p, &m, nullptr, 1);
+  kpstl::ProfMatIndices(w, punt, &p, &m);
   PuntProfiel r;
   if (p >= 0 && p < static_cast<int>(w.pg.size())) r.pg = &w.pg[p];
   if (m >= 0 && m < static_cast<int>(w.mg.size())) r.mg = &w.mg[m];
@@ -496,6 +538,7 @@ PuntProfiel ProfielVanPunt(const KpstlWerkRecord& w, int punt) {
       pr.eta = NA3_P15_5_1_h2_eta(p.staalSoort);
       pr.vh = BepVerhoudingen(p, pp.fy);
       pr.altijdKlasse1 = Classificeer(p, pr.vh, pp.fy, -p.A * pp.fy, 0, 0).totaal == DRSN_PLAST_MET_ROT_KAP;
+      pr.buigingY = BepBuigingY(p, pr.vh, pp.fy);
       for (int as = 0; as < 2; ++as) {
         pr.Av[as] = ShearArea(p, as == 0, pr.eta), pr.Av1[as] = ShearArea(p, as == 0, 1.0);
         pr.VplRd[as] = pr.Av[as] * pr.tauRd;
@@ -518,7 +561,7 @@ PuntProfiel ProfielVanPunt(const KpstlWerkRecord& w, int punt) {
 const Profiel* ProfielData(Context& cx, int punt) {
   const KpstlWerkRecord& w = *cx.w;
   int32_t pi = 0;
-  if (!w.ig.staven.empty()) KPSTL_GetProfMatIndices(w, punt, &pi, nullptr, nullptr, 1);
+  if (!w.ig.staven.empty()) kpstl::ProfMatIndices(w, punt, &pi, nullptr);
   if (pi < 0 || pi >= static_cast<int>(w.pg.size())) return nullptr;
   if (static_cast<size_t>(pi) < cx.profielen.size()) {
     const Profiel& pr = cx.profielen[pi];
@@ -550,7 +593,9 @@ void ToetsPunt(Context& cx, int i) {
   const bool metN = std::fabs(N) > pr->nGrens, metMy = std::fabs(My) > pr->myGrens, metMz = std::fabs(Mz) > pr->mzGrens;
 
   // class
-  const Klassen kl = Classificeer(p, pr->vh, fy, N, My, Mz, pr->altijdKlasse1);
+  Klassen kl;
+  if (!(N == 0 && Mz == 0 && !pr->altijdKlasse1 && pr->buigingY.geldig && KlassenBuigingY(p, pr->vh, pr->buigingY, My, &kl)))
+    kl = Classificeer(p, pr->vh, fy, N, My, Mz, pr->altijdKlasse1);
   d.klasseBerekend = kl.totaal;
   const int keuze = std::max(d.klasseKeuze, p.klasseKeuze);
   d.klasse = Max(kl.totaal, keuze >= 1 && keuze <= 4 ? keuze : 0);
@@ -734,6 +779,19 @@ void ToetsPunt(Context& cx, int i) {
 
 // ---- member checks ------------------------------------------------------------------------------------
 
+// The first of the n points whose position is not below x: the halving of std::lower_bound step for step (the same
+// points compared in the same order, so the same answer for any order of the points), without a jump per step.
+size_t EerstNietVoor(const std::vector<KpstlDg>& p, size_t n, double x) {
+  size_t eerste = 0, len = n;
+  while (len > 0) {
+    const size_t half = len >> 1;
+    const bool voor = p[eerste + half].positie < x;
+    eerste = voor ? eerste + half + 1 : eerste;
+    len = voor ? len - half - 1 : half;
+  }
+  return eerste;
+}
+
 // the moment about axis as at x by linear interpolation between the check points (sorted by position)
 double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   const auto& p = w.ig.punten;
@@ -743,9 +801,7 @@ double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   if (n == 0) return 0.0;
   if (x <= p[0].positie) return m(0);
   if (x >= p[n - 1].positie) return m(n - 1);
-  const auto it = std::lower_bound(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n), x,
-                                   [](const KpstlDg& d, double v) { return d.positie < v; });
-  const size_t i = static_cast<size_t>(it - p.begin());
+  const size_t i = EerstNietVoor(p, n, x);
   const double l = p[i].positie - p[i - 1].positie;
   if (!(l > 1e-9)) return m(i);
   return m(i - 1) + (m(i) - m(i - 1)) * (x - p[i - 1].positie) / l;
@@ -784,11 +840,11 @@ MomentLijn Lijn(const KpstlWerkRecord& w, double x0, double x1, int as) {
   l.ma = MomentOp(w, x0, as), l.mb = MomentOp(w, x1, as), l.mid = MomentOp(w, x0 + L / 2, as);
   l.q1 = MomentOp(w, x0 + L / 4, as), l.q3 = MomentOp(w, x0 + 3 * L / 4, as);
   l.ext = l.ma, l.posExt = x0;
-  auto neem = [&](double x) {
-    const double m = MomentOp(w, x, as);
+  // the end and the middle as candidates for the largest moment (their moments found above)
+  auto neem = [&](double x, double m) {
     if (std::fabs(m) > std::fabs(l.ext)) l.ext = m, l.posExt = x;
   };
-  neem(x1), neem(x0 + L / 2);
+  neem(x1, l.mb), neem(x0 + L / 2, l.mid);
   const auto& p = w.ig.punten;
   const size_t n = std::min(p.size(), w.kr.krachten.size());
   size_t i = static_cast<size_t>(std::upper_bound(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n), x0,
@@ -1236,6 +1292,8 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
   const int npunten = static_cast<int>(w->ig.punten.size());
   // every profile and material in use: those of the bar records, or of the element as a whole without them
   const int nstaven = static_cast<int>(w->ig.staven.size());
+  int32_t pVorige = 0, mVorige = 0;  // the pair of the bar record checked before
+  bool vorige = false;
   for (int i = 0; i < std::max(1, nstaven); ++i) {
     int32_t p = 0, m = 0;
     if (nstaven > 0) {
@@ -1243,6 +1301,9 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
       if (i == nstaven - 1 && nstaven > 1 && sg.profiel <= 0) continue;  // the record of the end node only
       p = sg.profiel - 1, m = sg.materiaal - 1;
     }
+    // the bars of one section and material come in runs: the same pair gives the same answer
+    if (vorige && p == pVorige && m == mVorige) continue;
+    pVorige = p, mVorige = m, vorige = true;
     if (p < 0 || p >= static_cast<int32_t>(w->pg.size())) return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
     const KpstlPg& pg = w->pg[p];
     if (pg.type == 0) return kpstl::MLD_PROFIELTYPE_0;
@@ -1262,7 +1323,8 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
       if (d.staaf >= 1 && d.staaf <= nstaven && w->ig.staven[d.staaf - 1].profiel <= 0)
         return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
   }
-  // a value that is not finite makes the sum of the products with 0 NaN
+  // a value that is not finite makes the sum of the products with 0 NaN (and so does a sum beyond the range of single
+  // precision)
   float nul = 0.0f;
   for (int i = 0; i < npunten; ++i) {
     const KpstlKrD& k = w->kr.krachten[i];

@@ -300,7 +300,8 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     schermTermen_ = nullptr;
     if (SchermActief(type) && situatie == 1) {
         const kprekdrv::KpRekGevalSom* som = kprekdrv::KpRekenToestand().gevalSom;
-        if (som && som->LaatsteSom() == index && SchermMaxima(rm, index, kombIndex, *som))
+        if (som && som->LaatsteSom() == index && SchermMaxima(rm, index, kombIndex, *som) &&
+            SchermKrachten(som->LaatsteTermen()))
             schermTermen_ = &som->LaatsteTermen();
     }
     try {
@@ -312,7 +313,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
                 continue;
             }
             if (p != elementen_[e].EersteStaaf) continue;
-            if (schermTermen_ && IsGeselecteerd(e) && SchermOverslaan(e, *schermTermen_)) {
+            if (schermTermen_ && IsGeselecteerd(e) && SchermOverslaan(e)) {
                 // the check cannot change what the element keeps; it counts as a situation checked
                 ++uc_[static_cast<std::size_t>(e)].situaties;
                 ++overgeslagen_;
@@ -918,7 +919,7 @@ bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex
             if (!IsGeselecteerd(static_cast<int>(e))) continue;
             double m[3];
             if (SchermElementMaxima(rm, ctx, static_cast<int>(e), kombIndex, m))
-                std::copy(m, m + 3, schermMax_.begin() + static_cast<std::ptrdiff_t>((e * nG + c) * 3));
+                std::copy(m, m + 3, schermMax_.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(c) * n + e) * 3));
         }
     }
     b0.slot = slots;
@@ -928,17 +929,26 @@ bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex
     return goed;
 }
 
-bool StaalToetsRun::SchermBovengrens(int e, const std::vector<std::pair<int, double>>& termen, double* doorsnede,
-                                     double* kip) const {
-    const SchermElement& s = scherm_[static_cast<std::size_t>(e)];
-    if (s.staat != 1 || termen.empty()) return false;
-    const double* mx = schermMax_.data() + static_cast<std::size_t>(e) * schermGevallen_ * 3;
-    double V = 0, M = 0, T = 0;
+bool StaalToetsRun::SchermKrachten(const std::vector<std::pair<int, double>>& termen) {
+    // per element sum |f_i| max_i, case by case over all elements (each case's maxima read in order)
+    const std::size_t n = elementen_.size();
+    schermKracht_.assign(n * 3, 0.0);
+    if (termen.empty()) return false;
     for (const auto& [c, f] : termen) {
         if (c < 0 || c >= schermGevallen_) return false;
         const double a = std::fabs(f);
-        V += a * mx[3 * c], M += a * mx[3 * c + 1], T += a * mx[3 * c + 2];
+        const double* mx = schermMax_.data() + static_cast<std::size_t>(c) * n * 3;
+        double* k = schermKracht_.data();
+        for (std::size_t i = 0; i < n * 3; ++i) k[i] += a * mx[i];
     }
+    return true;
+}
+
+bool StaalToetsRun::SchermBovengrens(int e, double* doorsnede, double* kip) const {
+    const SchermElement& s = scherm_[static_cast<std::size_t>(e)];
+    if (s.staat != 1) return false;
+    const double* k = schermKracht_.data() + static_cast<std::size_t>(e) * 3;
+    const double V = k[0], M = k[1], T = k[2];
     if (!(std::isfinite(V) && std::isfinite(M) && std::isfinite(T))) return false;
     // the forces of the check are single precision and the sums rounded: a margin far above both
     constexpr double marge = 1.0 + 1e-6;
@@ -947,11 +957,11 @@ bool StaalToetsRun::SchermBovengrens(int e, const std::vector<std::pair<int, dou
     return true;
 }
 
-bool StaalToetsRun::SchermOverslaan(int e, const std::vector<std::pair<int, double>>& termen) const {
+bool StaalToetsRun::SchermOverslaan(int e) const {
     const StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
     if (ue.status != 1 || !ue.gezet[kUcDoorsnede] || !ue.gezet[kUcKip] || !ue.sterkte) return false;
     double ud = 0, uk = 0;
-    if (!SchermBovengrens(e, termen, &ud, &uk)) return false;
+    if (!SchermBovengrens(e, &ud, &uk)) return false;
     const double top = std::max(ud, uk);
     return ud < ue.unity[kUcDoorsnede] && uk < ue.unity[kUcKip] && top < ue.maatgevend && top < ue.sterkte->unity &&
            top < kOverschrijding;
@@ -971,7 +981,7 @@ void StaalToetsRun::SchermNaToets(int e, bool ok, float u, const std::array<floa
     if (s.staat != 1) return;
     // every check of a screened element against its bound: a bound that fails ends the screen
     double ud = 0, uk = 0;
-    if (!SchermBovengrens(e, *schermTermen_, &ud, &uk)) return;
+    if (!SchermBovengrens(e, &ud, &uk)) return;
     bool binnen = ok && static_cast<double>(u) <= std::max(ud, uk);
     for (int k = 0; k < kUcAantal; ++k) {
         if (!gezet[static_cast<std::size_t>(k)]) continue;

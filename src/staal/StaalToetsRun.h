@@ -289,16 +289,18 @@ private:
     bool SchermActief(int type) const;
     bool SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex, const kprekdrv::KpRekGevalSom& som);
     bool SchermElementMaxima(kprek::RekenModel& rm, kprek::RekContext& ctx, int e, int kombIndex, double* uit);
-    bool SchermOverslaan(int e, const std::vector<std::pair<int, double>>& termen) const;
+    bool SchermKrachten(const std::vector<std::pair<int, double>>& termen);
+    bool SchermOverslaan(int e) const;
     void SchermNaToets(int e, bool ok, float u, const std::array<float, kUcAantal>& deze,
                        const std::array<bool, kUcAantal>& gezet);
-    bool SchermBovengrens(int e, const std::vector<std::pair<int, double>>& termen, double* doorsnede, double* kip) const;
+    bool SchermBovengrens(int e, double* doorsnede, double* kip) const;
     struct SchermElement {
         int staat = 0;  // 0 not yet judged, 1 screened, 2 always checked
         KpstlSchermGrenzen g;
     };
     std::vector<SchermElement> scherm_;
-    std::vector<double> schermMax_;  // per element and load case |V| [N], |M| and |T| [Nmm]
+    std::vector<double> schermMax_;     // per load case and element |V| [N], |M| and |T| [Nmm] along the element
+    std::vector<double> schermKracht_;  // per element the bounds of the combination being checked
     int schermGevallen_ = 0;
     bool schermKlaar_ = false, schermUit_ = false;
     std::array<const void*, 2> schermBron_{nullptr, nullptr};

@@ -280,12 +280,30 @@ TEST_F(KpstlElement, BadInputGivesItsCodeAndNoPass) {
          w.ig.staven[0].profiel = 5, w.ig.staven[0].materiaal = 1;
        },
        3},
+      {"bar records without profile and material",
+       [](KpstlWerkRecord& w) {
+         KPSTL_Malloc_Sg(3, &w.ig);
+         for (KpstlSg& sg : w.ig.staven) sg.profiel = 0, sg.materiaal = 0;
+       },
+       3},
+      {"the second section of two bars outside the buffer",
+       [](KpstlWerkRecord& w) {
+         KPSTL_Malloc_Sg(3, &w.ig);
+         w.ig.staven[0].profiel = w.ig.staven[0].materiaal = 1;
+         w.ig.staven[1].profiel = 2, w.ig.staven[1].materiaal = 1;
+       },
+       3},
       {"profile of type 0", [](KpstlWerkRecord& w) { w.pg[0].type = 0; }, 4},
       {"not a steel material", [](KpstlWerkRecord& w) { w.mg[0].isStaal = 0; }, 5},
       {"f_y below 0.1", [](KpstlWerkRecord& w) { w.mg[0].fy = 0.05f; }, 6},
       {"length 0", [](KpstlWerkRecord& w) { w.ig.lengte = 0; }, 7},
       {"NaN force", [&](KpstlWerkRecord& w) { w.kr.krachten[4].My = static_cast<float>(nan); }, 8},
       {"infinite force", [&](KpstlWerkRecord& w) { w.kr.krachten[0].N = static_cast<float>(-inf); }, 8},
+      {"NaN position", [&](KpstlWerkRecord& w) { w.ig.punten[20].positie = static_cast<float>(nan); }, 8},
+      // finite forces whose sum at the point leaves the range of single precision
+      {"forces beyond the range together",
+       [](KpstlWerkRecord& w) { w.kr.krachten[7].Vz = 3e38f, w.kr.krachten[7].My = 3e38f; },
+       8},
       {"castellated beam", [](KpstlWerkRecord& w) { w.pg[0].type = 22; }, 57},
   };
   Krachten k;
@@ -307,6 +325,16 @@ TEST_F(KpstlElement, BadInputGivesItsCodeAndNoPass) {
     ASSERT_EQ(v.uc.size(), w.uc.size()) << g.naam;
     EXPECT_EQ(v.uc.back().code, g.code) << g.naam;
     EXPECT_FALSE(KPSTL_IsBerekeningOk(v.uc)) << g.naam;
+  }
+  {
+    // large finite forces whose sum stays within the range pass the input check
+    KpstlWerkRecord w = Element("IPE300", 6000, k);
+    w.kr.krachten[3].My = 1e38f, w.kr.krachten[3].Vz = -2e38f, w.kr.krachten[9].N = 2e37f;
+    EXPECT_EQ(KPSTL_InvoerKontrole(&w), 0);
+    // bar records of one section and material after each other
+    KPSTL_Malloc_Sg(4, &w.ig);
+    for (KpstlSg& sg : w.ig.staven) sg.profiel = sg.materiaal = 1;
+    EXPECT_EQ(KPSTL_InvoerKontrole(&w), 0);
   }
   {
     // an input that passes: both entries give the same checks
@@ -333,6 +361,59 @@ TEST_F(KpstlElement, BadInputGivesItsCodeAndNoPass) {
     EXPECT_EQ(w.uc[0].code, 1) << n;
   }
   KPSTL_SetWarningHandler(oud);
+}
+
+// Points under M_y alone (a beam of a grillage): the class of web and flange and their load codes at every point
+// are those of the single-section classification, the codes by hand: the web in bending (2) and the flange in
+// compression (-1) where their stresses exceed the noise limit 1e-9 N/mm2, unloaded (-2) below it. The web's stress
+// |M| c / (2 I_y) lies below the flange's |M| / W_el,y, so a moment between the two limits loads the flange alone
+// (IPE 300: 5.571e-4 and 6.722e-4 Nmm). HE 300 A in S355 has a flange outstand in class 3 (c / t = 8.48 > 10 eps =
+// 8.14) and a web in class 1 (c / t = 24.5), IPE 300 in S235 class 1 throughout.
+TEST_F(KpstlElement, ClassesUnderBendingAloneAreThoseOfTheSection) {
+  NormScope norm(2);
+  struct Geval {
+    const char* profiel;
+    STLSRT soort;
+    float fy;
+    DRSN_KLASSE flensBijBuiging;
+  };
+  const float momenten[] = {0.0f, -0.0f, 1e-4f, 6.1e-4f, -6.1e-4f, 1e-2f, 60e6f, -60e6f, 250e6f};
+  for (const Geval& g : {Geval{"IPE300", S235, 235, 1}, Geval{"HEA300", S355, 355, 3}}) {
+    KpstlWerkRecord w = Element(g.profiel, 6000, Krachten{});
+    ASSERT_EQ(KPSTL_Bep_ProfGeg(g.profiel, 1, 0, 0, -1, g.soort, g.fy, 210000, 0.0000785f, 0.3f, 0, 0, 4, 0, nullptr,
+                                &w.pg[0], nullptr, &w.mg[0]),
+              1);
+    const int n = static_cast<int>(std::size(momenten));
+    for (int i = 0; i < static_cast<int>(w.kr.krachten.size()); ++i) w.kr.krachten[i].My = momenten[i % n];
+    ASSERT_EQ(KPSTL_InvoerKontrole(&w), 0) << g.profiel;
+    KPSTL_Toets_Sterkte_Stab(&w);
+    const KpstlPg& pg = w.pg[0];
+    for (int i = 0; i < static_cast<int>(w.ig.punten.size()); ++i) {
+      const KpstlDg& d = w.ig.punten[i];
+      const float M = momenten[i % n];
+      DRSN_KLASSE flens = 0, lijf = 0;
+      const DRSN_KLASSE totaal = KPSTL_Bep_DoorsnedeKlasse(pg, g.fy, 0.0f, M, 0.0f, &flens, &lijf);
+      EXPECT_EQ(d.klasseBerekend, totaal) << g.profiel << " M " << M;
+      EXPECT_EQ(d.klasseFlens, flens) << g.profiel << " M " << M;
+      EXPECT_EQ(d.klasseLijf, lijf) << g.profiel << " M " << M;
+      const double sFlens = std::fabs(M) / pg.Wely;
+      float c = 0, t = 0, verh = 0;
+      EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(pg.type, pg.gewalst, AS_Y, pg.h, pg.b, pg.tw, pg.tf, pg.r, 0, 0, &c, &t,
+                                                   &verh);
+      const double sLijf = std::fabs(M) * c / 2.0 / pg.Iy;
+      EXPECT_EQ(d.belastingFlens, sFlens > 1e-9 ? -1 : -2) << g.profiel << " M " << M;
+      EXPECT_EQ(d.belastingLijf, sLijf > 1e-9 ? 2 : -2) << g.profiel << " M " << M;
+      if (std::fabs(M) > 1e3f) {
+        EXPECT_EQ(d.klasseFlens, g.flensBijBuiging) << g.profiel;
+        EXPECT_EQ(d.klasseLijf, 1) << g.profiel;
+      }
+    }
+    if (std::string(g.profiel) == "IPE300") {
+      // the moment between the two noise limits loads the flange and not the web
+      EXPECT_EQ(w.ig.punten[3].belastingFlens, -1);
+      EXPECT_EQ(w.ig.punten[3].belastingLijf, -2);
+    }
+  }
 }
 
 // A welded I-section whose web is in class 4 gets "lateral-torsional buckling not checked" as an error.
@@ -423,6 +504,39 @@ TEST(KpstlRecords, CopiesAreDeepAndBuffersArePerType) {
   KPSTL_SetMatBuffer_Pointer({});
   EXPECT_EQ(KPSTL_GetMatBuffer_Aantal(), 0);
   KPSTL_SetProfBuffer_CombinatieType(0);
+}
+
+// A result record made new for the next element: every value back at its start and the lists empty, while the lists
+// keep their room (the check of the next element fills them without asking for memory again).
+TEST(KpstlRecords, ResultRecordMadeNewIsEmptyAndKeepsTheRoomOfItsLists) {
+  KpstlRes r;
+  r.NEd = -5e5f, r.klasse = 3, r.chiT = 0.5f, r.berekeningOk = 1, r.NwRd = {1, 2};
+  for (KpstlKipRes& k : r.kip) {
+    k.zijde = 1, k.deel = 2, k.Mcr = 7e7f, k.mcrExact = 1;
+    k.delen[0].assign(5, KpstlKipDeelRes{1, 2, 3, 4, 5, 6});
+    k.delen[1].assign(3, KpstlKipDeelRes{1, 2, 3, 4, 5, 6});
+  }
+  r.vlaggen.druk = 1, r.vlaggen.afdrukPerPunt.assign(21, 1);
+  KPSTL_Init_Res(&r);
+  const KpstlRes nieuw;
+  EXPECT_EQ(r.NEd, nieuw.NEd);
+  EXPECT_EQ(r.klasse, nieuw.klasse);
+  EXPECT_EQ(r.chiT, nieuw.chiT);
+  EXPECT_EQ(r.berekeningOk, nieuw.berekeningOk);
+  EXPECT_EQ(r.NwRd, nieuw.NwRd);
+  EXPECT_EQ(r.vlaggen.druk, nieuw.vlaggen.druk);
+  EXPECT_TRUE(r.vlaggen.afdrukPerPunt.empty());
+  EXPECT_GE(r.vlaggen.afdrukPerPunt.capacity(), 21u);
+  for (const KpstlKipRes& k : r.kip) {
+    EXPECT_EQ(k.zijde, -1);
+    EXPECT_EQ(k.deel, -1);
+    EXPECT_EQ(k.Mcr, 0.0f);
+    EXPECT_EQ(k.mcrExact, 0);
+    EXPECT_TRUE(k.delen[0].empty());
+    EXPECT_TRUE(k.delen[1].empty());
+    EXPECT_GE(k.delen[0].capacity(), 5u);
+    EXPECT_GE(k.delen[1].capacity(), 3u);
+  }
 }
 
 // Every message code has its Dutch text in text table 40015; the exceedances are errors.
