@@ -78,7 +78,7 @@ void AlleIntLig(StaalContext& c) {
 
 void AlleKipsteunen(StaalContext& c, bool alleenNieuw) {
     const std::vector<StaalElement> lijst = Staalvelden_Lees(c);
-    for (int b = 0; b < GetAantalBalken(c.m); ++b) Balk_BepaalKipsteunen(c, lijst, b, alleenNieuw);
+    Balken_BepaalKipsteunen(c, lijst, alleenNieuw);
 }
 
 int Initialiseer(StaalContext& c, const std::function<bool()>& omzetten) {

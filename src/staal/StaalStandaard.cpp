@@ -427,13 +427,15 @@ double Balk_VolgendeKipsteun(StaalContext& c, const std::vector<StaalElement>& l
     return Volgende(c, st, lijst, a, x, false);
 }
 
-void Balk_BepaalKipsteunen(StaalContext& c, const std::vector<StaalElement>& lijst, int a, bool alleenNieuw) {
+namespace {
+
+// The supports and lateral supports of the elements of beam a (0-based) from the restraining nodes st.
+void BepaalKipsteunen(StaalContext& c, const Steunen& st, const std::vector<StaalElement>& lijst, int a, bool alleenNieuw) {
     const ToetsGegevens t = Toets_GetGegevens(c.m, c.soort);
     if (!t.kip || !c.rek) return;
     int eerste = 0;
     const int n = ZoekStaalVeldenVanBalk(lijst, a, &eerste);
     if (n == 0) return;
-    const Steunen st(c);
     const StlInitGeg init = Init(c);
     std::vector<KpBytes>& opleg = c.m.proj.stlOnderflens;
     double s = 0;
@@ -477,4 +479,20 @@ void Balk_BepaalKipsteunen(StaalContext& c, const std::vector<StaalElement>& lij
         }
         s = e;
     }
+}
+
+}  // namespace
+
+void Balk_BepaalKipsteunen(StaalContext& c, const std::vector<StaalElement>& lijst, int a, bool alleenNieuw) {
+    if (!c.rek) return;
+    const Steunen st(c);
+    BepaalKipsteunen(c, st, lijst, a, alleenNieuw);
+}
+
+void Balken_BepaalKipsteunen(StaalContext& c, const std::vector<StaalElement>& lijst, bool alleenNieuw) {
+    if (!c.rek) return;
+    // the restraining nodes come from the analysis model and the beams, which the supports written here do not
+    // change: found once for all beams
+    const Steunen st(c);
+    for (int b = 0; b < GetAantalBalken(c.m); ++b) BepaalKipsteunen(c, st, lijst, b, alleenNieuw);
 }

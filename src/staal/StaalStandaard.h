@@ -55,6 +55,8 @@ void DoorbEis_VulAlles(StaalContext& c, int mode, bool controle);
 // The support sets and (TypeKipsteun 2) the lateral-support texts of the elements of beam a (0-based) from the
 // supports and connected beams along it. Only the elements whose KipGeg has code 4 when `alleenNieuw`.
 void Balk_BepaalKipsteunen(StaalContext& c, const std::vector<StaalElement>& lijst, int a, bool alleenNieuw = false);
+// The same for every beam of the model.
+void Balken_BepaalKipsteunen(StaalContext& c, const std::vector<StaalElement>& lijst, bool alleenNieuw = false);
 // The position along beam a of the first restraining node at or after x: a fork point, or a lateral support;
 // 1e10 when none follows.
 double Balk_VolgendeVorkpunt(StaalContext& c, const std::vector<StaalElement>& lijst, int a, double x);

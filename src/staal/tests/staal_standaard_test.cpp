@@ -173,6 +173,29 @@ TEST(StaalStandaard, LateralSupportsFromTheConnections) {
     EXPECT_EQ(q.StartType, 2);
     EXPECT_FLOAT_EQ(q.StartBreedte, 120.0f);
     EXPECT_FLOAT_EQ(q.EindRandAfstand, 30.0f);
+    // every beam at once (the restraining nodes found once) gives what each beam gives alone, both from records
+    // without supports
+    auto wis = [&] {
+        for (KpBytes& r : p.m.proj.stlOnderflens) {
+            StaalOplegSet o = StaalLees<StaalOplegSet>(r);
+            o.StartType = o.EindType = 0;
+            StaalSchrijf(r, o);
+        }
+        for (KpBytes& r : p.m.proj.stlKip) {
+            KipGeg k = StaalLees<KipGeg>(r);
+            StaalZetTekst(k.Boven, "");
+            StaalZetTekst(k.Onder, "");
+            StaalSchrijf(r, k);
+        }
+    };
+    wis();
+    for (int b = 0; b < GetAantalBalken(p.m); ++b) Balk_BepaalKipsteunen(c, v, b);
+    const std::vector<KpBytes> opleg = p.m.proj.stlOnderflens, kip = p.m.proj.stlKip;
+    EXPECT_EQ(StaalLees<StaalOplegSet>(opleg.at(2)).StartType, 2);  // an element of a cross beam
+    wis();
+    Balken_BepaalKipsteunen(c, v);
+    EXPECT_EQ(p.m.proj.stlOnderflens, opleg);
+    EXPECT_EQ(p.m.proj.stlKip, kip);
 }
 
 // The flexural buckling defaults: the frame type about the axis the profile bends about, non-sway about the
