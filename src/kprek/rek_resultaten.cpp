@@ -379,23 +379,21 @@ RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& geva
   v.A.assign(staven, kKetenAnders);
   v.B.assign(staven, kKetenAnders);
   if (gevallen.empty()) return v;
-  std::vector<RekPuntReeks> lijsten(gevallen.size());
+  std::vector<RekPuntReeks> lijsten;  // the cases' lists with points
   for (int fam = 0; fam < 2; ++fam) {
     std::vector<uint8_t>& vorm = fam == 0 ? v.A : v.B;
     for (std::size_t s = 0; s < staven; ++s) {
-      bool leeg = true, bekend = true;
+      bool bekend = true;
+      lijsten.clear();
       for (std::size_t j = 0; j < gevallen.size() && bekend; ++j) {
         const RekGevalKetens& k = fam == 0 ? gevallen[j]->ketenA : gevallen[j]->ketenB;
         bekend = s + 1 < k.van.size();
-        if (bekend) {
-          lijsten[j] = k.lijst(s);
-          leeg = leeg && lijsten[j].empty();
-        }
+        if (bekend && k.van[s + 1] > k.van[s]) lijsten.push_back(k.lijst(s));
       }
       if (!bekend) continue;
-      vorm[s] = leeg ? kKetenLeeg
-                     : RekOneSameStretch(lijsten.data(), static_cast<int>(lijsten.size())) ? kKetenEenStuk
-                                                                                            : kKetenAnders;
+      vorm[s] = lijsten.empty() ? kKetenLeeg
+                : RekOneSameStretch(lijsten.data(), static_cast<int>(lijsten.size())) ? kKetenEenStuk
+                                                                                       : kKetenAnders;
     }
   }
   return v;
@@ -427,12 +425,12 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
     std::vector<RekPuntReeks> bronnen;
     std::vector<double> factoren, snede;
     RekLijst bron;
-    // The terms' packed chains and factors, for the bars summed the short way.
+    // The terms' packed chains and factors, for the bars summed the short way (punten and f: the terms with
+    // points on the bar).
     static thread_local std::vector<const RekGevalKetens*> ketens;
     static thread_local std::vector<double> f;
     static thread_local std::vector<const RekResultPoint*> punten;
-    f.clear();
-    for (const auto& t : termen) f.push_back(t.second);
+    f.resize(termen.size());
     punten.resize(termen.size());
     for (int fam = 0; fam < 2; ++fam) {
       RekLijstArrayPtr& doel = fam == 0 ? r.huidigA : r.huidigB;
@@ -458,9 +456,25 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
           continue;
         }
         if (v == kKetenEenStuk) {
-          for (std::size_t j = 0; j < ketens.size(); ++j) punten[j] = ketens[j]->punten.data() + ketens[j]->van[s];
-          RekSumOneStretch(*d, punten.data(), f.data(), static_cast<int>(punten.size()));
+          // The terms with a point on the bar, in order.  None: the sum is empty.  Their sum is the one piece
+          // (the first of them scaled, then the others added, as both ways of the full sum add them); where the
+          // first term has no points and only one other has, the full sum takes that term's list as it is, its
+          // point number too.
+          int k = 0;
+          for (std::size_t j = 0; j < ketens.size(); ++j) {
+            const RekGevalKetens& kj = *ketens[j];
+            if (kj.van[s + 1] == kj.van[s]) continue;
+            punten[static_cast<std::size_t>(k)] = kj.punten.data() + kj.van[s];
+            f[static_cast<std::size_t>(k)] = termen[j].second;
+            ++k;
+          }
+          if (k == 0) {
+            d->clear();
+            continue;
+          }
+          RekSumOneStretch(*d, punten.data(), f.data(), k);
           RekResultPoint& p = (*d)[0];
+          if (k == 1 && ketens[0]->van[s + 1] == ketens[0]->van[s]) p.punt = punten[0]->punt;
           p.bg = p.id2 = p.id3 = g + 1;
           p.ITER = 0;
           continue;

@@ -84,8 +84,9 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
 int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
                          const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
 // How a bar's chains lie in every one of a set of solved cases, per family (A, B): kKetenEenStuk, one polynomial
-// stretch in each, all the same one (RekOneSameStretch: any sum of them is one piece, RekSumOneStretch); kKetenLeeg,
-// no points in any (any sum is empty); kKetenAnders otherwise.
+// stretch or no points in each, the stretches all the same one (RekOneSameStretch: any sum of them is that piece,
+// RekSumOneStretch of the terms with points); kKetenLeeg, no points in any (any sum is empty); kKetenAnders
+// otherwise.
 enum : uint8_t { kKetenAnders = 0, kKetenEenStuk = 1, kKetenLeeg = 2 };
 struct RekKetenVormen {
   std::vector<uint8_t> A, B;  // per bar

@@ -377,13 +377,28 @@ TEST_F(KpstlElement, ClassesUnderBendingAloneAreThoseOfTheSection) {
     float fy;
     DRSN_KLASSE flensBijBuiging;
   };
-  const float momenten[] = {0.0f, -0.0f, 1e-4f, 6.1e-4f, -6.1e-4f, 1e-2f, 60e6f, -60e6f, 250e6f};
   for (const Geval& g : {Geval{"IPE300", S235, 235, 1}, Geval{"HEA300", S355, 355, 3}}) {
     KpstlWerkRecord w = Element(g.profiel, 6000, Krachten{});
     ASSERT_EQ(KPSTL_Bep_ProfGeg(g.profiel, 1, 0, 0, -1, g.soort, g.fy, 210000, 0.0000785f, 0.3f, 0, 0, 4, 0, nullptr,
                                 &w.pg[0], nullptr, &w.mg[0]),
               1);
-    const int n = static_cast<int>(std::size(momenten));
+    // the last moment in single precision at each noise limit and the next one above it (searched float by float
+    // from a value below the limit)
+    std::vector<float> momenten = {0.0f, -0.0f, 1e-4f, 6.1e-4f, -6.1e-4f, 1e-2f, 60e6f, -60e6f, 250e6f};
+    {
+      const KpstlPg& pg = w.pg[0];
+      float c = 0, t = 0, verh = 0;
+      EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(pg.type, pg.gewalst, AS_Y, pg.h, pg.b, pg.tw, pg.tf, pg.r, 0, 0, &c, &t,
+                                                   &verh);
+      float mf = 1e-4f, ml = 1e-4f;
+      // (the stresses in double precision, as the classification works them out)
+      auto sf = [&](float m) { return static_cast<double>(m) / pg.Wely; };
+      auto sl = [&](float m) { return static_cast<double>(m) * c / 2.0 / pg.Iy; };
+      while (!(sf(std::nextafter(mf, 1.0f)) > 1e-9)) mf = std::nextafter(mf, 1.0f);
+      while (!(sl(std::nextafter(ml, 1.0f)) > 1e-9)) ml = std::nextafter(ml, 1.0f);
+      for (float m : {mf, std::nextafter(mf, 1.0f), ml, std::nextafter(ml, 1.0f)}) momenten.push_back(m), momenten.push_back(-m);
+    }
+    const int n = static_cast<int>(momenten.size());
     for (int i = 0; i < static_cast<int>(w.kr.krachten.size()); ++i) w.kr.krachten[i].My = momenten[i % n];
     ASSERT_EQ(KPSTL_InvoerKontrole(&w), 0) << g.profiel;
     KPSTL_Toets_Sterkte_Stab(&w);
@@ -396,11 +411,11 @@ TEST_F(KpstlElement, ClassesUnderBendingAloneAreThoseOfTheSection) {
       EXPECT_EQ(d.klasseBerekend, totaal) << g.profiel << " M " << M;
       EXPECT_EQ(d.klasseFlens, flens) << g.profiel << " M " << M;
       EXPECT_EQ(d.klasseLijf, lijf) << g.profiel << " M " << M;
-      const double sFlens = std::fabs(M) / pg.Wely;
+      const double sFlens = std::fabs(static_cast<double>(M)) / pg.Wely;
       float c = 0, t = 0, verh = 0;
       EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(pg.type, pg.gewalst, AS_Y, pg.h, pg.b, pg.tw, pg.tf, pg.r, 0, 0, &c, &t,
                                                    &verh);
-      const double sLijf = std::fabs(M) * c / 2.0 / pg.Iy;
+      const double sLijf = std::fabs(static_cast<double>(M)) * c / 2.0 / pg.Iy;
       EXPECT_EQ(d.belastingFlens, sFlens > 1e-9 ? -1 : -2) << g.profiel << " M " << M;
       EXPECT_EQ(d.belastingLijf, sLijf > 1e-9 ? 2 : -2) << g.profiel << " M " << M;
       if (std::fabs(M) > 1e3f) {

@@ -293,11 +293,12 @@ TEST(RekLijsten, TheOnePassSumIsTheSumOfTheListsAddedInTurn) {
   }
 }
 
-// How a bar's chains lie in every case: one stretch in each, the same one (bar 0); empty in each (bar 1) or no list
-// (bar 7); anything else is the full sum's: two stretches in one case, a stretch ending 0.0005 earlier, an empty
-// list beside stretches, a linearised point, another origin (bars 2 to 6).  The sums of a combination's chains
-// made the short way where the forms allow it are those of the full sum, every point memcmp-equal (identifiers,
-// numbers and marks included), for the bending and the torsion chains.
+// How a bar's chains lie in every case: one stretch in each, the same one (bar 0), or in some cases and no points in
+// the others (bar 4; every torsion bar: one or two of the three cases with points, the first term's among them or
+// not); empty in each (bar 1) or no list (bar 7); anything else is the full sum's: two stretches in one case, a
+// stretch ending 0.0005 earlier, a linearised point, another origin (bars 2, 3, 5, 6).  The sums of a
+// combination's chains made the short way where the forms allow it are those of the full sum, every point
+// memcmp-equal (identifiers, point numbers and marks included), for the bending and the torsion chains.
 TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSameBits) {
   const int nS = 8;
   std::vector<RekGevalTerm> gevallen(3);
@@ -313,8 +314,12 @@ TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSame
     a[6] = RekLijst{Stuk(0, 5, 6 + g)};
     if (g == 1) (*a[6])[0].oorsprong = 0.5;
     for (int s = 0; s < 7; ++s) {
-      b[s] = s % 2 ? RekLijst{} : RekLijst{Stuk(0, 5, 0.5 * (s + g))};
-      for (RekResultPoint& p : *b[s]) p.RI = 4;
+      const bool punt = s % 2 ? (s + g) % 3 != 0 : (s + g) % 3 == 0;
+      b[s] = punt ? RekLijst{Stuk(0, 5, 0.5 * (s + g))} : RekLijst{};
+      for (RekResultPoint& p : *b[s]) {
+        p.RI = 4;
+        p.punt = s + 2;
+      }
       for (RekLijst* l : {&*a[s], &*b[s]})
         for (RekResultPoint& p : *l) {
           p.staaf = s + 1;
@@ -325,10 +330,10 @@ TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSame
     gevallen[g].ketenB = RekPakKetens(&b);
   }
   const RekKetenVormen v = RekBepaalKetenVormen({&gevallen[0], &gevallen[1], &gevallen[2]}, nS);
-  EXPECT_EQ(v.A, (std::vector<uint8_t>{kKetenEenStuk, kKetenLeeg, kKetenAnders, kKetenAnders, kKetenAnders,
+  EXPECT_EQ(v.A, (std::vector<uint8_t>{kKetenEenStuk, kKetenLeeg, kKetenAnders, kKetenAnders, kKetenEenStuk,
                                         kKetenAnders, kKetenAnders, kKetenLeeg}));
-  EXPECT_EQ(v.B, (std::vector<uint8_t>{kKetenEenStuk, kKetenLeeg, kKetenEenStuk, kKetenLeeg, kKetenEenStuk,
-                                        kKetenLeeg, kKetenEenStuk, kKetenLeeg}));
+  EXPECT_EQ(v.B, (std::vector<uint8_t>{kKetenEenStuk, kKetenEenStuk, kKetenEenStuk, kKetenEenStuk, kKetenEenStuk,
+                                        kKetenEenStuk, kKetenEenStuk, kKetenLeeg}));
   // No cases: no form known, every bar summed in full.
   EXPECT_EQ(RekBepaalKetenVormen({}, nS).A, std::vector<uint8_t>(nS, kKetenAnders));
   const std::vector<std::pair<const RekGevalTerm*, double>> termen = {
