@@ -2,6 +2,7 @@
 #include "rek_resultaten.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +28,50 @@ void RekAddBarReactions(const RekStaafWerk& w, std::vector<RekKnoopResultaat>& r
     resB[w.eind].v[kolom[s]] += g[3 + s];
   }
 }
+
+namespace {
+
+// RekNodeEnvelopeUpdate for the nodes van .. tot - 1 of a model's nodes, their results A and B in a[i - van],
+// b[i - van] (the same minima and maxima, node by node).
+void knoopOmhullendeRijen(RekenModel& m, int soort, const RekKnoopResultaat* a, const RekKnoopResultaat* b, int van,
+                          int tot) {
+  RekResultaatLijsten::KnoopOmhullende& o = m.lijsten.knoopOmhullende[soort];
+  const int nK = m.aantalKnopen();
+  for (int ab = 0; ab < 2; ++ab) {
+    const RekKnoopResultaat* bron = ab == 0 ? a : b;
+    std::vector<RekKnoopResultaatMinMax>& doel = ab == 0 ? o.A : o.B;
+    if (static_cast<int>(doel.size()) != nK) doel.assign(nK, RekKnoopResultaatMinMax{});
+    for (int i = van; i < tot; ++i) {
+      RekKnoopResultaatMinMax& d = doel[i];
+      d.knoop = i + 1;
+      for (int c = 0; c < 6; ++c) {
+        const double v = bron[i - van].v[c];
+        d.min[c] = d.gezet ? std::min(d.min[c], v) : v;
+        d.max[c] = d.gezet ? std::max(d.max[c], v) : v;
+      }
+      d.gezet = true;
+    }
+  }
+}
+
+// The largest translation z and rotation of node results A, over nodes van .. tot - 1 after the nodes before
+// (a[i - van] node i's): the first node of the largest value, as one pass over every node finds it.
+void controleMaxima(const RekKnoopResultaat* a, int van, int tot, RekControleMaxima& mx) {
+  for (int i = van; i < tot; ++i) {
+    const RekKnoopResultaat& r = a[i - van];
+    if (std::fabs(r.v[2]) > mx.maxW) {
+      mx.maxW = std::fabs(r.v[2]);
+      mx.knoopW = i;
+    }
+    const double rot = std::max({std::fabs(r.v[3]), std::fabs(r.v[4]), std::fabs(r.v[5])});
+    if (rot > mx.maxRot) {
+      mx.maxRot = rot;
+      mx.knoopRot = i;
+    }
+  }
+}
+
+}  // namespace
 
 void RekNodeEnvelopeUpdate(RekenModel& m, int soort) {
   if (soort < 0 || soort > 10) return;
@@ -78,24 +123,20 @@ void eigenKnoopOmhullende(RekenModel& m) {
 
 void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles) {
   const int nK = std::min(m.aantalKnopen(), static_cast<int>(m.knoopResA.size()));
-  double maxW = 0, maxRot = 0;
-  int knoopW = -1, knoopRot = -1;
+  RekControleMaxima mx;
+  controleMaxima(m.knoopResA.data(), 0, nK, mx);
+  RekCaseChecks(ctx, m, g, controles, nK, mx);
+}
+
+void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles, int nK, const RekControleMaxima& mx) {
+  const double maxW = mx.maxW, maxRot = mx.maxRot;
+  const int knoopW = mx.knoopW, knoopRot = mx.knoopRot;
   double xmin = 1e15, xmax = -1e15, ymin = 1e15, ymax = -1e15;
   for (int i = 0; i < nK; ++i) {
-    const RekKnoopResultaat& a = m.knoopResA[i];
     xmin = std::min(xmin, m.knopen[i].x);
     xmax = std::max(xmax, m.knopen[i].x);
     ymin = std::min(ymin, m.knopen[i].y);
     ymax = std::max(ymax, m.knopen[i].y);
-    if (std::fabs(a.v[2]) > maxW) {
-      maxW = std::fabs(a.v[2]);
-      knoopW = i;
-    }
-    const double rot = std::max({std::fabs(a.v[3]), std::fabs(a.v[4]), std::fabs(a.v[5])});
-    if (rot > maxRot) {
-      maxRot = rot;
-      knoopRot = i;
-    }
   }
   if (!controles || nK <= 0) return;
   const std::string geval = g < m.aantalGevallen() ? "belastinggeval " + std::to_string(g + 1)
@@ -397,6 +438,55 @@ RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& geva
     }
   }
   return v;
+}
+
+int RekSuperponeerKnopenInGroepen(RekContext& ctx, RekenModel& m, const std::vector<int>& gevallen,
+                                  const std::vector<std::vector<std::pair<const RekGevalTerm*, double>>>& termen,
+                                  std::size_t aantal, std::vector<RekControleMaxima>& maxima) {
+  const int nK = m.aantalKnopen();
+  maxima.assign(aantal, RekControleMaxima{});
+  if (aantal > gevallen.size() || aantal > termen.size()) return REK_OK;
+  // A group of nodes: the cases' rows of it (some 80 x 32 x 112 bytes at the limits) stay in the processor's
+  // caches over all the combinations.
+  constexpr int kGroep = 32;
+  std::array<RekKnoopResultaat, kGroep> A, B;
+  std::vector<const RekKnoopResultaat*> bronA, bronB;
+  for (int van = 0; van < nK; van += kGroep) {
+    if (ctx.afgebroken()) return REK_AFGEBROKEN;
+    const int tot = std::min(nK, van + kGroep);
+    for (std::size_t c = 0; c < aantal; ++c) {
+      const int g = gevallen[c];
+      const auto& t = termen[c];
+      const std::size_t nT = t.size();
+      bronA.resize(nT);
+      bronB.resize(nT);
+      for (std::size_t j = 0; j < nT; ++j) {
+        bronA[j] = t[j].first->knoopA.data();
+        bronB[j] = t[j].first->knoopB.data();
+      }
+      // Every value 0 plus its terms in order, as RekSuperponeerKnopen sums it.
+      for (int i = van; i < tot; ++i) {
+        std::array<double, 6> a{}, b{};
+        for (std::size_t j = 0; j < nT; ++j) {
+          const double f = t[j].second;
+          const std::array<double, 6>& ta = bronA[j][i].v;
+          const std::array<double, 6>& tb = bronB[j][i].v;
+          for (int k = 0; k < 6; ++k) {
+            a[static_cast<std::size_t>(k)] += f * ta[static_cast<std::size_t>(k)];
+            b[static_cast<std::size_t>(k)] += f * tb[static_cast<std::size_t>(k)];
+          }
+        }
+        A[static_cast<std::size_t>(i - van)] = RekKnoopResultaat{g + 1, i + 1, a};
+        B[static_cast<std::size_t>(i - van)] = RekKnoopResultaat{g + 1, i + 1, b};
+      }
+      controleMaxima(A.data(), van, tot, maxima[c]);
+      if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
+        const int type = m.kombinaties[g - m.aantalGevallen()].type;
+        if (type >= 1 && type <= 10) knoopOmhullendeRijen(m, type, A.data(), B.data(), van, tot);
+      }
+    }
+  }
+  return REK_OK;
 }
 
 namespace {

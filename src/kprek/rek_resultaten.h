@@ -25,6 +25,14 @@ void RekNodeEnvelopeUpdate(RekenModel& m, int soort);
 
 // The size checks of case g on the node results A (see RekAfterCase).
 void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles);
+// What the checks take of the node results A: the largest translation z and rotation and the first node of each
+// (0-based; -1: none above 0).
+struct RekControleMaxima {
+  double maxW = 0, maxRot = 0;
+  int knoopW = -1, knoopRot = -1;
+};
+// The checks of case g from those maxima over the first nK nodes.
+void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles, int nK, const RekControleMaxima& mx);
 // The case header of g from the node results: largest translations and the sums of the reactions (the load
 // totals are left as RekBuildLoadVector set them).
 void RekCaseHeader(RekenModel& m, int g);
@@ -83,6 +91,15 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
 // extremes are left as they were (the previous case's).  The first part of RekSuperponeerTabellen.
 int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
                          const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
+// The node sums of the first `aantal` of the cases gevallen (termen: each one's terms) in groups of nodes, every
+// case in order within a group: per case the checks' maxima (the nodes in order, as RekCaseChecks scans them) and
+// the node envelope of its combination type, per node the cases in order (RekNodeEnvelopeUpdate); the sums
+// themselves are not kept.  What RekSuperponeerKnopen gives per case, but for the tables it leaves and the checks'
+// messages, which RekCaseChecks then gives from the maxima, case after case.  Returns REK_OK or REK_AFGEBROKEN.
+int RekSuperponeerKnopenInGroepen(RekContext& ctx, RekenModel& m, const std::vector<int>& gevallen,
+                                  const std::vector<std::vector<std::pair<const RekGevalTerm*, double>>>& termen,
+                                  std::size_t aantal, std::vector<RekControleMaxima>& maxima);
+
 // How a bar's chains lie in every one of a set of solved cases, per family (A, B): kKetenEenStuk, one polynomial
 // stretch or no points in each, the stretches all the same one (RekOneSameStretch: any sum of them is that piece,
 // RekSumOneStretch of the terms with points); kKetenLeeg, no points in any (any sum is empty); kKetenAnders

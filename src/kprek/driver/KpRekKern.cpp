@@ -314,6 +314,14 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         if (uit == 0) uit = rc;
         return rc;
     };
+    // The node results of every combination but the last one by groups of nodes (the cases' rows of a group stay
+    // in the caches over the combinations): the node envelope of the type and each combination's check maxima;
+    // then the checks in the order of the combinations.
+    std::vector<RekControleMaxima> maxima;
+    if (n > 1)
+        if (const int rc = RekSuperponeerKnopenInGroepen(ctx, m, combinaties, termen,
+                                                         static_cast<std::size_t>(n - 1), maxima))
+            return fout(rc);
     for (int i = 0; i < n; ++i) {
         const int g = combinaties[static_cast<std::size_t>(i)];
         RekSetProgress(ctx, m, geval, g, 1, 4, 0);
@@ -321,8 +329,9 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         // A combination's bar end forces, header, own node envelope and end-force extremes are written over by
         // the next one's before anything reads them: only the last combination's tables are made whole.
         const auto& t = termen[static_cast<std::size_t>(i)];
-        const int rc = i + 1 < n ? RekSuperponeerKnopen(ctx, m, g, t, controles)
-                                 : RekSuperponeerTabellen(ctx, m, g, t, controles);
+        int rc = kprek::REK_OK;
+        if (i + 1 < n) RekCaseChecks(ctx, m, g, controles, m.aantalKnopen(), maxima[static_cast<std::size_t>(i)]);
+        else rc = RekSuperponeerTabellen(ctx, m, g, t, controles);
         som.TelGesommeerd();
         if (rc != kprek::REK_OK) return fout(rc);
         m.status = g + 1;

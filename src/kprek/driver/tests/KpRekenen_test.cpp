@@ -433,7 +433,9 @@ TEST_F(KpRekenenTest, ACombinationRunWithReadingCallbacksIsSummedFromTheLoadCase
 // every slot, its identifiers and marks included), node envelopes, tables, result block 0 and envelope
 // identifiers are the same bits as a run of the same sums combination by combination (a callback after each
 // combination keeps that run to the old order). Three beams of 20 bars and a beam across their starts: more bars than one
-// group; loads on different beams and places so that different combinations govern different bars.
+// group, more nodes than one group of the node sums; loads on different beams and places so that different
+// combinations govern different bars, and the largest translation of some combinations lies beyond the first
+// group of nodes.
 TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationByCombination) {
     KpRekVrij(g_Model);
     Rooster r(g_Model);
@@ -472,7 +474,7 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
     }
     r.Last(balken[0], 0, 1, -10.0, 0.0, 40.0);
     r.Last(balken[1], 1, 8, -30.0, 7.3);
-    r.Last(balken[2], 2, 1, -8.0, 13.0, 27.0);
+    r.Last(balken[2], 2, 1, -30.0, 13.0, 27.0);  // beam 3 (nodes 43 on) governs the odd combinations' translations
     r.Last(balken[0], 3, 8, -25.0, 31.1);
     r.Last(balken[3], 3, 1, -4.0, 0.0, 6.0);
     r.Last(balken[1], 4, 1, 5.0, 2.0, 20.0);
