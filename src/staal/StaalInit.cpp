@@ -24,8 +24,29 @@ namespace {
 
 constexpr int kUndoTekstInitialisatie = 15;
 
+// The steel data (the initial data, the cross-sections' steel records, the elements and their lists) are no input of
+// the analysis model: neither its conversion nor the input check reads them. While the initialisation changes only
+// them, the analysis model converted before it stays the project's (its status word 1 is given back after each change
+// notice), so that the preparation and the check run that follow do not convert and check the unchanged model again.
+class OmzettingBlijft {
+public:
+    explicit OmzettingBlijft(KpModel& m) : m_(m), status_(m.g_AlgGeg.Status[1]) {}
+    ~OmzettingBlijft() {
+        if (status_ != 0 && m_.g_pRekenModel != nullptr && m_.g_pRekenModel == kprekdrv::KpHuidigRekenModel())
+            m_.g_AlgGeg.Status[1] = status_;
+    }
+    OmzettingBlijft(const OmzettingBlijft&) = delete;
+    OmzettingBlijft& operator=(const OmzettingBlijft&) = delete;
+
+private:
+    KpModel& m_;
+    const int16_t status_;
+};
+
 void MeldWijziging(const StaalContext& c, int soort) {
-    if (&c.m == &g_Model) ModelGewijzigd(soort, 1);
+    if (&c.m != &g_Model) return;
+    const OmzettingBlijft blijft(c.m);
+    ModelGewijzigd(soort, 1);
 }
 
 bool IsKraanbaanGeval(KpModel& m, int g) {
@@ -90,6 +111,7 @@ int Initialiseer(StaalContext& c, const std::function<bool()>& omzetten) {
     }
     // 3. the analysis model and the norm libraries
     if (!omzetten() || !c.rek) return 0;
+    const OmzettingBlijft blijft(c.m);
     if (!InitNormDlls(c.venster, c.m.g_AlgGeg.Standard)) return 0;
     // 4. one undo step for all of it
     if (&c.m == &g_Model) UndoRegistreerSnapshotGlobaal(kUndoTekstInitialisatie);

@@ -6,6 +6,7 @@
 
 #include "KpBalkVelden.h"
 #include "KpModel.h"
+#include "KpModelGewijzigd.h"
 #include "KpRekenen.h"
 #include "KpUndo.h"
 #include "KpXmlProject.h"
@@ -283,6 +284,44 @@ TEST_F(StaalPaginas, ProfilePageOpensWithoutTheFullPreparationWhileTheMaterialsA
         EXPECT_EQ(kplib::MessageBoxLog().empty(), !g.waarschuwing) << g.vlaggen << ": " << LaatsteMelding();
         EXPECT_FLOAT_EQ(Rec<StaalDoorsnedeGeg>(g_Model.proj.stlMat).fy, g.fy) << g.vlaggen;
         EXPECT_EQ(StaalPagina_AantalRijen(g_Model, 4), 1) << g.vlaggen;  // the element is still there
+    }
+    StaalInvoer_Sluit(nullptr);
+}
+
+// The initialisation writes steel data only: the analysis model converted before it stays the project's, so that
+// the steel input and the check run after it neither convert nor check the unchanged model again (the model held is
+// marked with a status the driver never gives). A change of the model itself still makes the next conversion.
+TEST_F(StaalPaginas, TheInitialisationKeepsTheAnalysisModelConvertedBeforeIt) {
+    constexpr int kMerk = -77;
+    const struct {
+        const char* naam;
+        bool modelGewijzigd;
+    } gevallen[] = {{"steel data only", false}, {"the model changed", true}};
+    for (const auto& g : gevallen) {
+        StaalInvoer_Sluit(nullptr);
+        ASSERT_EQ(kprekdrv::RekConvertModel(nullptr, g_Model), 1) << g.naam;
+        ASSERT_NE(kprekdrv::KpHuidigRekenModel(), nullptr);
+        kprekdrv::KpHuidigRekenModel()->status = kMerk;
+        // the complete initialisation, from initial data never confirmed
+        KpProjectData& p = *GetStaalAlgGeg(g_Model, 0);
+        StlInitGeg init = StlInitGeg_Uit(p);
+        init.Bevestigd = 0;
+        StlInitGeg_Naar(p, init);
+        g_Model.g_AlgGeg.Status[3] = static_cast<int16_t>(kVlagAlles);
+        if (g.modelGewijzigd) ModelGewijzigd(1, 0);
+        ASSERT_EQ(StaalInvoer_Activeer(nullptr, g_Model, kStaalPaginaHoud, false, true), 1) << g.naam;
+        EXPECT_EQ(StlInitGeg_Uit(p).Bevestigd, 1) << g.naam;
+        EXPECT_EQ(g_Model.g_AlgGeg.Status[3], 0) << g.naam;
+        EXPECT_NE(g_Model.g_AlgGeg.Status[1], 0) << g.naam;
+        ASSERT_NE(kprekdrv::KpHuidigRekenModel(), nullptr) << g.naam;
+        EXPECT_EQ(g_Model.g_pRekenModel, kprekdrv::KpHuidigRekenModel()) << g.naam;
+        EXPECT_EQ(kprekdrv::KpHuidigRekenModel()->status == kMerk, !g.modelGewijzigd) << g.naam;
+        EXPECT_EQ(StaalPagina_AantalRijen(g_Model, 4), 1) << g.naam;  // the element is there
+        // the check run's own activation takes the model as it is
+        const kprek::RekenModel* gehouden = kprekdrv::KpHuidigRekenModel();
+        ASSERT_EQ(StaalInvoer_Activeer(nullptr, g_Model, kStaalPaginaHoud, true, true), 1) << g.naam;
+        EXPECT_EQ(kprekdrv::KpHuidigRekenModel(), gehouden) << g.naam;
+        EXPECT_EQ(kprekdrv::KpHuidigRekenModel()->status == kMerk, !g.modelGewijzigd) << g.naam;
     }
     StaalInvoer_Sluit(nullptr);
 }

@@ -10,6 +10,8 @@
 // M_b,Rd = 72.6 kNm: lateral-torsional 0.6196 (the program gives 0.6215, within 0.3 %).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 #include <sstream>
 #include <tuple>
@@ -137,9 +139,12 @@ protected:
         KpInstalleerBalkGeometrie();
         ASSERT_TRUE(StaalProfielen_Openen());
     }
-    // Reads a project into the program's model and prepares its steel check.
-    void Laad(const std::string& pad) {
+    // Reads a project into the program's model, changes it as `wijzig` says (before the preparation converts it: a
+    // change made behind the model's change notices is not seen by the analysis model converted before it) and
+    // prepares its steel check.
+    void Laad(const std::string& pad, const std::function<void()>& wijzig = {}) {
         ASSERT_TRUE(LaadProjectXml(pad, nullptr));
+        if (wijzig) wijzig();
         std::ostringstream fout;
         ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
     }
@@ -251,10 +256,11 @@ TEST_F(StaalOordeelRun, SectionsTheMemberCheckDoesNotVerifyAreNotCheckedAndSayWh
 // the recommended values, the first under the Dutch annex, and fails).
 TEST_F(StaalOordeelRun, TwoProjectsInOneProcessGiveWhatEachGivesAlone) {
     auto laadB = [&] {
-        Laad(kTweeLiggers);
-        g_Model.g_AlgGeg.Standard = 4;
-        for (int k = 0; k < g_Model.g_pCombinaties->count; ++k)
-            for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor *= 4;
+        Laad(kTweeLiggers, [] {
+            g_Model.g_AlgGeg.Standard = 4;
+            for (int k = 0; k < g_Model.g_pCombinaties->count; ++k)
+                for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor *= 4;
+        });
     };
     Laad(KP_STAAL_SAMPLE);
     const std::string alleenA = Toets();

@@ -112,13 +112,22 @@ TEST_F(KpRekInvoer, TheRunsAfterTheUnattendedAnalysisTakeItsInputCheckOnce) {
 }
 
 // The unattended program itself (it binds its texts as the program does): an input error is its text, never the
-// bare message number, and the run ends with exit code 3 without a results file.
+// bare message number, and the run ends with exit code 3 without a results file. The steel and concrete runs take
+// the analysis's input check: the same message and exit code, and no design output either.
 TEST(KpRekInvoerOnbemand, InputErrorsAreShownWithTheirTexts) {
     const std::string res = TijdelijkPad("te-dicht.results.txt");
-    std::filesystem::remove(res);
-    const OnbemandeUitkomst u = StartOnbemand("--text=" + res + " " KP_TEST_DATA_DIR "/supports_too_close.xml");
-    EXPECT_EQ(u.code, 3) << u.uit;
-    EXPECT_NE(u.uit.find("Steunpunt:1 en 2 staan te dicht (0.400 < 0.500) op elkaar."), std::string::npos) << u.uit;
-    EXPECT_EQ(u.uit.find("Nr:"), std::string::npos) << u.uit;
-    EXPECT_FALSE(std::filesystem::exists(res));
+    const std::string ontwerp = TijdelijkPad("te-dicht.ontwerp.txt");
+    for (const std::string optie : {"", "--steel=", "--concrete="}) {
+        std::filesystem::remove(res);
+        std::filesystem::remove(ontwerp);
+        const std::string extra = optie.empty() ? std::string() : optie + ontwerp + " ";
+        const OnbemandeUitkomst u = StartOnbemand(extra + "--text=" + res + " " KP_TEST_DATA_DIR "/supports_too_close.xml");
+        EXPECT_EQ(u.code, 3) << optie << u.uit;
+        EXPECT_NE(u.uit.find("the input check of"), std::string::npos) << optie << u.uit;
+        EXPECT_NE(u.uit.find("Steunpunt:1 en 2 staan te dicht (0.400 < 0.500) op elkaar."), std::string::npos)
+            << optie << u.uit;
+        EXPECT_EQ(u.uit.find("Nr:"), std::string::npos) << optie << u.uit;
+        EXPECT_FALSE(std::filesystem::exists(res)) << optie;
+        EXPECT_FALSE(std::filesystem::exists(ontwerp)) << optie;
+    }
 }
