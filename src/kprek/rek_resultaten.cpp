@@ -489,17 +489,28 @@ int RekSuperponeerKnopenInGroepen(RekContext& ctx, RekenModel& m, const std::vec
   return REK_OK;
 }
 
-int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
-                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot,
-                         const RekKetenVormen* vormen) {
+namespace {
+
+// The chains of case g of the bars van .. tot - 1 (only those with a non-zero entry in `staven` when given) into
+// the current lists and block 0. Without `aanvullen` block 0 lets go of the previous case's lists first (they keep
+// their storage unless held elsewhere); with it the current lists are the case's already, for other bars, and are
+// written in place. Every bar's sum is the same whichever bars are summed with it.
+int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair<const RekGevalTerm*, double>>& termen,
+              int van, int tot, const RekKetenVormen* vormen, const std::vector<uint8_t>* staven, bool aanvullen) {
   const std::size_t nS = m.staven.size();
   RekResultaatLijsten& r = m.lijsten;
   const RekGevalTerm& eerste = *termen.front().first;
-  // The chains: block 0 lets go of the previous case's lists, which keep their storage unless held elsewhere.
   ctx.resultaat.huidigGeval = g;
   ctx.resultaat.query = RekQueryCache{};
   RekResultBlok& b0 = r.blok[0];
-  RekFreeBlock(b0);
+  if (aanvullen) {
+    if (!r.huidigA || !r.huidigB || r.huidigA->size() != nS || r.huidigB->size() != nS || b0.slot[0] != r.huidigA ||
+        b0.slot[8] != r.huidigB)
+      return REK_GEHEUGEN;
+  } else {
+    RekFreeBlock(b0);
+  }
+  if (staven && staven->size() != nS) staven = nullptr;
   try {
     std::vector<RekPuntReeks> bronnen;
     std::vector<double> factoren, snede;
@@ -513,13 +524,16 @@ int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
     punten.resize(termen.size());
     for (int fam = 0; fam < 2; ++fam) {
       RekLijstArrayPtr& doel = fam == 0 ? r.huidigA : r.huidigB;
-      if (!doel || doel.use_count() > 1) doel = std::make_shared<RekLijstArray>();
-      doel->resize(nS);
+      if (!aanvullen) {
+        if (!doel || doel.use_count() > 1) doel = std::make_shared<RekLijstArray>();
+        doel->resize(nS);
+      }
       ketens.clear();
       for (const auto& t : termen) ketens.push_back(fam == 0 ? &t.first->ketenA : &t.first->ketenB);
       const std::vector<uint8_t>* vorm = vormen ? (fam == 0 ? &vormen->A : &vormen->B) : nullptr;
       if (vorm && vorm->size() != nS) vorm = nullptr;
       for (std::size_t s = static_cast<std::size_t>(std::max(van, 0)); s < nS && s < static_cast<std::size_t>(tot); ++s) {
+        if (staven && !(*staven)[s]) continue;
         std::optional<RekLijst>& d = (*doel)[s];
         if (!(fam == 0 ? eerste.ketenA : eerste.ketenB).heeft[s]) {
           d.reset();
@@ -583,6 +597,37 @@ int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
   b0.slot[0] = r.huidigA;
   b0.slot[8] = r.huidigB;
   return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
+}
+
+}  // namespace
+
+int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot,
+                         const RekKetenVormen* vormen) {
+  m.lijsten.ketenNietActueel.clear();
+  return somKetens(ctx, m, g, termen, van, tot, vormen, nullptr, false);
+}
+
+int RekSuperponeerKetensVan(RekContext& ctx, RekenModel& m, int g,
+                            const std::vector<std::pair<const RekGevalTerm*, double>>& termen,
+                            const std::vector<uint8_t>& staven) {
+  std::vector<uint8_t>& niet = m.lijsten.ketenNietActueel;
+  const std::size_t nS = m.staven.size();
+  if (staven.size() != nS) return RekSuperponeerKetens(ctx, m, g, termen, 0, m.aantalStaven());
+  // Marked first: a sum that fails half way leaves no bar taken for the case's that is not.
+  niet.resize(nS);
+  for (std::size_t s = 0; s < nS; ++s) niet[s] = staven[s] ? 0 : 1;
+  const int rc = somKetens(ctx, m, g, termen, 0, m.aantalStaven(), nullptr, &staven, false);
+  if (std::find(niet.begin(), niet.end(), 1) == niet.end()) niet.clear();
+  return rc;
+}
+
+int RekVulKetensAan(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair<const RekGevalTerm*, double>>& termen) {
+  std::vector<uint8_t>& niet = m.lijsten.ketenNietActueel;
+  if (niet.empty()) return REK_OK;
+  const int rc = somKetens(ctx, m, g, termen, 0, m.aantalStaven(), nullptr, &niet, true);
+  if (rc == REK_OK) niet.clear();
+  return rc;
 }
 
 }  // namespace kprek

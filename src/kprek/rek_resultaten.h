@@ -114,5 +114,16 @@ RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& geva
 int RekSuperponeerKetens(RekContext& ctx, RekenModel& m, int g,
                          const std::vector<std::pair<const RekGevalTerm*, double>>& termen, int van, int tot,
                          const RekKetenVormen* vormen = nullptr);
+// The chains of case g of the bars with a non-zero entry in `staven` only (one entry per bar; any other size: every
+// bar), for a caller that reads no other bar's chains: every bar left out is marked as not current
+// (RekResultaatLijsten::ketenNietActueel) and keeps the lists of the case before, which no selection then reads.
+// Each bar summed gets the very values RekSuperponeerKetens gives it.
+int RekSuperponeerKetensVan(RekContext& ctx, RekenModel& m, int g,
+                            const std::vector<std::pair<const RekGevalTerm*, double>>& termen,
+                            const std::vector<uint8_t>& staven);
+// The chains of the bars marked as not current summed after all (the same case g and terms as the sum that left them
+// out), in place, so that the case's lists are whole: the same values as one sum of every bar. REK_OK at once when
+// no bar is marked.
+int RekVulKetensAan(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair<const RekGevalTerm*, double>>& termen);
 
 }  // namespace kprek

@@ -103,6 +103,7 @@ void RekResetResultLists(RekResultaatLijsten& r, int niveau) {
         if (gekozen(k)) r.knoopOmhullende[k] = {};
     r.huidigA.reset();
     r.huidigB.reset();
+    r.ketenNietActueel.clear();
     RekFreeBlock(r.blok[0]);
     if (niveau != 2) {
       for (int k = 1; k <= 10; ++k)

@@ -125,6 +125,10 @@ struct RekKetenGeheugenWis {
 // Result lists of a model (kinds 0 to 10, the extra arrays of the kinds, field records, model extremes).
 struct RekResultaatLijsten {
   RekLijstArrayPtr huidigA, huidigB;       // current case: family 3 (A), family 4 (B)
+  // Per bar 1 where the current lists (and block 0) do not hold the current case's chains: a case summed for some
+  // bars only (RekSuperponeerKetensVan) leaves the other bars' lists as the case before left them. Empty when every
+  // bar's lists are the case's; the selections refuse a marked bar (kRekKetenNietActueel, rek_zebkop.h).
+  std::vector<uint8_t> ketenNietActueel;
   std::array<RekResultBlok, 11> blok;      // kind 0: the case just analysed; 1..10 envelope kinds
   std::array<RekLijstArrayPtr, 3> soort2Extra;
   std::array<std::array<RekLijstArrayPtr, 2>, 11> paar;

@@ -1001,6 +1001,7 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
   const int nS = m.aantalStaven();
   // The lists of the previous case keep their storage for the bars built again; the others end as no list.
   std::vector<char> gebouwd;
+  r.ketenNietActueel.clear();
   try {
     // Lists still held elsewhere (a result block of an earlier case) stay as they are: new ones take their place.
     if (!r.huidigA || r.huidigA.use_count() > 1) r.huidigA = std::make_shared<RekLijstArray>();

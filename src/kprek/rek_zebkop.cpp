@@ -51,6 +51,19 @@ int uniform(RekSlots& s, int eersteSlot, bool ook8) {
   return 0;
 }
 
+// Whether bar `staaf` of the slots' lists is one a sum of some bars left out (RekSuperponeerKetensVan): its lists in
+// the current case's arrays are those of the case before.
+bool nietActueel(const RekenModel& m, const RekSlots& sl, int staaf) {
+  const RekResultaatLijsten& r = m.lijsten;
+  if (r.ketenNietActueel.empty() || staaf < 0 || staaf >= static_cast<int>(r.ketenNietActueel.size()) ||
+      !r.ketenNietActueel[static_cast<std::size_t>(staaf)])
+    return false;
+  for (const RekLijstArray* a : sl)
+    if (a && (a == r.huidigA.get() || a == r.huidigB.get() || a == r.blok[0].slot[0].get() || a == r.blok[0].slot[8].get()))
+      return true;
+  return false;
+}
+
 int telPunten(const RekLijstArray* a, int staaf) {
   if (!a || staaf < 0 || staaf >= static_cast<int>(a->size()) || !(*a)[staaf]) return 0;
   return static_cast<int>(std::min<size_t>((*a)[staaf]->size(), REK_MAX_PUNTEN));
@@ -117,6 +130,8 @@ int ZEBKOP1(RekenModel& m, const RekStaafReeks& reeks, const GevalSelector& s, i
     if (!sl[0]) return -4;
     twee = uniform(sl, 0, false);
   }
+  for (const RekStaafReeksItem& it : reeks.staven)
+    if (nietActueel(m, sl, it.staaf)) return kRekKetenNietActueel;
   const int lijsten = twee ? 2 : 1;
   int n = 0;
   for (int i = 0; i < lijsten; ++i) {
@@ -174,6 +189,8 @@ int ZEBKOP2(RekenModel& m, int veld, const GevalSelector& s, int grootheid, int&
   const RekVeld& v = r.velden[veld];
   std::vector<int> staven;
   for (int k = 0; k < v.aantalStaven; ++k) staven.push_back(r.staafVolgorde[v.eersteInVolgorde + k]);
+  for (int st : staven)
+    if (nietActueel(m, sl, st)) return kRekKetenNietActueel;
   const int lijsten = twee ? 2 : 1;
   int max = 0;
   for (int i = 0; i < lijsten; ++i) {
@@ -227,6 +244,7 @@ int ZEBKOP3(RekContext& ctx, RekenModel* m, const RekStaafReeks& reeks, const Ge
       it = &r;
       break;
     }
+  if (nietActueel(*m, sl, it->staaf)) return kRekKetenNietActueel;
   const double lokaal = x - it->begin;
   for (int j = 0; j < 8; ++j) {
     if (een && j > 0) break;
@@ -302,6 +320,8 @@ int ZEBKOP4(RekenModel& m, int index, int tweede, int type, int soort, int selIn
   const int rc = lijstenVan(m, s, 12, 0, 0, sl, "ZEBKOP4", true, false);
   if (rc != 0) return rc;
   if (!sl[0]) return -4;
+  for (int e : r.elementen)
+    if (nietActueel(m, sl, e)) return kRekKetenNietActueel;
   twee = uniform(sl, 0, true);
   r.grootheid = grootheid;
   r.tweeLijsten = twee;

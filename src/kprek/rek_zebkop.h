@@ -38,8 +38,13 @@ struct RekResultSelection {
   std::vector<int32_t> elementen;  // bars (0-based) in chain order
 };
 
+// What a selection answers for a bar whose current lists are not the current case's (a case summed for some bars
+// only, RekResultaatLijsten::ketenNietActueel): a program fault, never a bar without results.
+inline constexpr int kRekKetenNietActueel = -6;
+
 // Joined copies of the chains of a bar chain (pair 0..3 of family 3, 4 the torque): `punten` holds two lists of `aantal`
-// records (the second only with tweeLijsten), each ended by a zero record.  0, -4, -5 or the list error.
+// records (the second only with tweeLijsten), each ended by a zero record.  0, -4, -5, kRekKetenNietActueel or the
+// list error.
 int ZEBKOP1(RekenModel& m, const RekStaafReeks& reeks, const GevalSelector& s, int paar, int& aantal,
             RekLijst& punten, int& tweeLijsten);
 // The same for the bars of field `veld` (0-based row), quantity 0..5 (or 10..15).
@@ -49,8 +54,8 @@ int ZEBKOP2(RekenModel& m, int veld, const GevalSelector& s, int grootheid, int&
 int ZEBKOP3(RekContext& ctx, RekenModel* m, const RekStaafReeks& reeks, const GevalSelector& s, double x,
             double uit[8]);
 // A selection: type 0 bar `index`, 1 the bars of field `index`, 3 the bars from `index` to `tweede` in bar
-// order.  Selector kind -1 builds only the element list.  0, -4, -5 or the list error.  A selection handed in
-// is made anew in its own room.
+// order.  Selector kind -1 builds only the element list.  0, -4, -5, kRekKetenNietActueel or the list error.  A
+// selection handed in is made anew in its own room.
 int ZEBKOP4(RekenModel& m, int index, int tweede, int type, int soort, int selIndex, int grootheid, int& tweeLijsten,
             std::unique_ptr<RekResultSelection>& sel);
 inline int RekFreeResultSelection(std::unique_ptr<RekResultSelection>& sel) {

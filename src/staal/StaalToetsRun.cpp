@@ -173,6 +173,9 @@ kprekdrv::KpRekCallbacks StaalToetsRun::Callbacks() {
     cb.cb5 = [this](kprek::RekenModel& rm, int i, int s) { return CbVoorSituatie(rm, i, s); };
     cb.cb6 = [this](kprek::RekenModel& rm, int i, int s) { return CbSituatie(rm, i, s); };
     cb.alleenLezen = true;  // the check reads the results of a combination and changes nothing they depend on
+    if (opties_.scherm)
+        cb.ketenStaven = [this](kprek::RekenModel& rm, int i, const std::vector<std::pair<int, double>>& termen,
+                                std::vector<uint8_t>& staven) { return CbKetenStaven(rm, i, termen, staven); };
     return cb;
 }
 
@@ -244,6 +247,7 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         uc_.assign(n, {});
         scherm_.assign(n, {});
         schermMax_.clear(), schermKlaar_ = false, schermUit_ = false, schermBron_ = {nullptr, nullptr}, schermTel_ = {-1, -1};
+        schermBesluit_ = -1, schermWeg_.assign(n, 0), schermStaven_.clear(), schermStavenModel_ = nullptr;
         kipLezing_.assign(n, {});
         vasteDoorsneden_.assign(n, {});
         if (opties_.ucLijsten)
@@ -296,10 +300,15 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     if (voorGeval) voorGeval(geval, situatie, type);
     if (type == 2) HorizontaleVerplaatsing(rm, geval, type);
     if (type == 1 || type == 6) OplegKrachtenTabel(rm);
-    // the screen: only a fundamental combination summed from its load cases, in its one situation
+    // the screen: only a fundamental combination summed from its load cases, in its one situation; decided before
+    // the sum when the driver asked which chains to sum (CbKetenStaven), else here
     schermTermen_ = nullptr;
-    if (SchermActief(type) && situatie == 1) {
-        const kprekdrv::KpRekGevalSom* som = kprekdrv::KpRekenToestand().gevalSom;
+    const kprekdrv::KpRekGevalSom* som = kprekdrv::KpRekenToestand().gevalSom;
+    const bool besloten = schermBesluit_ == index && SchermActief(type) && situatie == 1 && som && som->LaatsteSom() == index;
+    schermBesluit_ = -1;
+    if (besloten) {
+        schermTermen_ = &som->LaatsteTermen();
+    } else if (SchermActief(type) && situatie == 1) {
         if (som && som->LaatsteSom() == index && SchermMaxima(rm, index, kombIndex, *som) &&
             SchermKrachten(som->LaatsteTermen()))
             schermTermen_ = &som->LaatsteTermen();
@@ -313,7 +322,8 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
                 continue;
             }
             if (p != elementen_[e].EersteStaaf) continue;
-            if (schermTermen_ && IsGeselecteerd(e) && SchermOverslaan(e)) {
+            if (schermTermen_ && IsGeselecteerd(e) &&
+                (besloten ? schermWeg_[static_cast<std::size_t>(e)] != 0 : SchermOverslaan(e))) {
                 // the check cannot change what the element keeps; it counts as a situation checked
                 ++uc_[static_cast<std::size_t>(e)].situaties;
                 ++overgeslagen_;
@@ -323,6 +333,8 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
             if (rc == 0 && naElement && werk_.ig.eersteStaaf != 0) naElement(e, geval, situatie, type);
             LeegElementLijsten(werk_);
             if (rc != 0) return rc;
+            // a check that found its bars' chains not summed: the run cannot be trusted
+            if (ketenFouten_ > 0) return 10002;
         }
     } catch (const std::bad_alloc&) {
         return 3;
@@ -500,8 +512,11 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     const bool eenStaaf = staven.size() == 1 && el.EersteStaaf >= 0 &&
                           el.EersteStaaf < static_cast<int>(volgorde.size()) &&
                           volgorde[static_cast<std::size_t>(el.EersteStaaf)] == staven.front();
-    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), eenStaaf ? 0 : 3, 1, kombIndex, 1, twee, sel) != 0 || !sel)
+    if (const int rc = kprek::ZEBKOP4(rm, staven.front(), staven.back(), eenStaaf ? 0 : 3, 1, kombIndex, 1, twee, sel);
+        rc != 0 || !sel) {
+        if (rc == kprek::kRekKetenNietActueel) ++ketenFouten_;
         return false;
+    }
     kprek::RekResultSelection& s = *sel;
     double uit[12];
     // the analysis values at a position: a position asked again (the stretch ends are characteristic positions
@@ -903,6 +918,11 @@ bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex
     const std::array<kprek::RekLijstArrayPtr, 12> slots = b0.slot;
     auto kompakt = std::move(b0.kompakt);
     const kprek::RekLijstArrayPtr A = r.huidigA, B = r.huidigB;
+    std::vector<uint8_t> nietActueel = std::move(r.ketenNietActueel);
+    // the selections read block 0 as the case `index` (asked before that case is summed, the model says it holds
+    // the one before)
+    const int status = rm.status;
+    rm.status = index + 1;
     kprek::RekContext ctx;
     kprek::RekSetBarIndexModel(ctx, rm);
     std::vector<std::pair<const kprek::RekGevalTerm*, double>> een(1);
@@ -925,6 +945,8 @@ bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex
     b0.slot = slots;
     b0.kompakt = std::move(kompakt);
     r.huidigA = A, r.huidigB = B;
+    r.ketenNietActueel = std::move(nietActueel);
+    rm.status = status;
     schermKlaar_ = goed;
     return goed;
 }
@@ -967,6 +989,69 @@ bool StaalToetsRun::SchermOverslaan(int e) const {
            top < kOverschrijding;
 }
 
+bool StaalToetsRun::SchermStaven(kprek::RekenModel& rm, int e, std::vector<uint8_t>& staven) {
+    if (schermStavenModel_ != &rm || schermStaven_.size() != elementen_.size()) {
+        schermStaven_.assign(elementen_.size(), {});
+        schermStavenModel_ = &rm;
+    }
+    std::vector<int>& eigen = schermStaven_[static_cast<std::size_t>(e)];
+    if (eigen.empty()) {
+        // the bars of the selection the check makes (BereidElementVoor): those from its first to its last bar in
+        // the bar order, or its one bar
+        const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
+        std::vector<int> lijst;
+        for (int k = 0; k < el.AantalStaven; ++k) {
+            const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
+            if (b < 0 || b >= rm.aantalStaven()) break;
+            lijst.push_back(b);
+        }
+        if (lijst.empty()) return true;  // the check reads no chains
+        const std::vector<int32_t>& volgorde = rm.lijsten.staafVolgorde;
+        const bool eenStaaf = lijst.size() == 1 && el.EersteStaaf >= 0 && el.EersteStaaf < static_cast<int>(volgorde.size()) &&
+                              volgorde[static_cast<std::size_t>(el.EersteStaaf)] == lijst.front();
+        std::unique_ptr<kprek::RekResultSelection> sel;
+        int twee = 0;
+        if (kprek::ZEBKOP4(rm, lijst.front(), lijst.back(), eenStaaf ? 0 : 3, -1, 0, 1, twee, sel) != 0 || !sel) return false;
+        eigen.assign(sel->elementen.begin(), sel->elementen.end());
+        eigen.insert(eigen.end(), lijst.begin(), lijst.end());
+    }
+    for (int b : eigen)
+        if (b >= 0 && b < static_cast<int>(staven.size())) staven[static_cast<std::size_t>(b)] = 1;
+    return true;
+}
+
+bool StaalToetsRun::CbKetenStaven(kprek::RekenModel& rm, int index, const std::vector<std::pair<int, double>>& termen,
+                                  std::vector<uint8_t>& staven) {
+    schermBesluit_ = -1;
+    if (!gebonden_ || !gealloceerd_) return false;
+    const int nBG = rm.aantalGevallen();
+    const int kombIndex = index - nBG;
+    if (kombIndex < 0 || kombIndex >= rm.aantalKombinaties() || m_.g_pCombinaties == nullptr ||
+        kombIndex >= m_.g_pCombinaties->count)
+        return false;
+    const int type = m_.g_pCombinaties->At<LoadCombination>(kombIndex)->Type;
+    // a summed combination has one situation (the driver sums none with situations)
+    const kprekdrv::KpRekGevalSom* som = kprekdrv::KpRekenToestand().gevalSom;
+    if (!SchermActief(type) || !som || !SchermMaxima(rm, index, kombIndex, *som) || !SchermKrachten(termen)) return false;
+    // What CbSituatie would decide element by element: a decision reads only the element's own records, which no
+    // other element's check changes, the bounds of these terms and the screen's state.
+    const std::size_t n = elementen_.size();
+    schermWeg_.assign(n, 0);
+    staven.assign(static_cast<std::size_t>(rm.aantalStaven()), 0);
+    for (int p = 0; p < static_cast<int>(elementVanPositie_.size()); ++p) {
+        const int e = elementVanPositie_[p];
+        if (e < 0 || !IsGeselecteerd(e) || p != elementen_[e].EersteStaaf) continue;
+        if (SchermOverslaan(e)) {
+            schermWeg_[static_cast<std::size_t>(e)] = 1;
+            continue;
+        }
+        if (!SchermStaven(rm, e, staven)) return false;
+    }
+    schermBesluit_ = index;
+    ++deelsGesommeerd_;
+    return true;
+}
+
 void StaalToetsRun::SchermNaToets(int e, bool ok, float u, const std::array<float, kUcAantal>& deze,
                                   const std::array<bool, kUcAantal>& gezet) {
     SchermElement& s = scherm_[static_cast<std::size_t>(e)];
@@ -982,6 +1067,10 @@ void StaalToetsRun::SchermNaToets(int e, bool ok, float u, const std::array<floa
     // every check of a screened element against its bound: a bound that fails ends the screen
     double ud = 0, uk = 0;
     if (!SchermBovengrens(e, &ud, &uk)) return;
+    // (tests: once the screen has left checks out, a check compared with its bound lowered, so that the net finds
+    // one above it)
+    if (overgeslagen_ > 0 && opties_.schermGrensFactor != 1.0)
+        ud *= opties_.schermGrensFactor, uk *= opties_.schermGrensFactor;
     bool binnen = ok && static_cast<double>(u) <= std::max(ud, uk);
     for (int k = 0; k < kUcAantal; ++k) {
         if (!gezet[static_cast<std::size_t>(k)]) continue;
@@ -1568,7 +1657,11 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
                     u.afgebroken = afgebroken();
                     u.melding = "De berekening van combinatie " + std::to_string(c + 1) + " is mislukt.";
                     const std::vector<std::string>& waarom = kprekdrv::KpRekenToestand().meldingen;
-                    if (!waarom.empty()) u.melding += " (" + waarom.front() + ")";
+                    if (run.AantalKetenFouten() > 0)
+                        u.melding += " (de toetsing las krachtlijnen van staven die voor deze combinatie niet waren "
+                                     "berekend: een programmafout)";
+                    else if (!waarom.empty())
+                        u.melding += " (" + waarom.front() + ")";
                     break;
                 }
                 u.combinaties.push_back(c + 1);
@@ -1577,6 +1670,10 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
             }
             if (mislukt || u.afgebroken) break;
         }
+        // The model holds the last combination checked for whoever asks for it next: its chains whole (the screen
+        // has them summed for the bars of the elements it checks only); when they cannot be, it holds no case.
+        if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel(); rm && staat.gevalSom && staat.ctx)
+            if (staat.gevalSom->VulAan(*staat.ctx, *rm) != 0) kprek::RekModel_ResetStatus(*rm);
         if (!mislukt && !u.afgebroken && (afgebroken() || kprekdrv::KpHuidigRekenModel() == nullptr)) u.afgebroken = true;
         // the optimisation takes the results over while it runs; otherwise the run ends with its summary
         const bool fout = mislukt || u.afgebroken;

@@ -106,6 +106,9 @@ struct StaalToetsOpties {
     // governing values is not made (the screen of the unattended run: only with ucLijsten false, uitvoerSoort
     // other than 2 and without the per-element hooks; see StaalToetsRun::SchermOverslaan)
     bool scherm = false;
+    // For tests of the screen's safety net only: once the screen has left checks out, a check of a screened element is
+    // compared with its bound times this factor (below 1 the net then finds checks above their bounds).
+    double schermGrensFactor = 1.0;
 };
 
 // The overall horizontal displacement of a characteristic combination's situation: the node of the largest
@@ -141,6 +144,11 @@ public:
     int CbEindeCombinatie(kprek::RekenModel& rm, int index);
     int CbVoorSituatie(kprek::RekenModel& rm, int index, int situatie);
     int CbSituatie(kprek::RekenModel& rm, int index, int situatie);
+    // Before a combination is summed from its load cases (KpRekCallbacks::ketenStaven): the screen decides which
+    // element checks it leaves out (the same decision CbSituatie took element by element: it reads the terms and what
+    // the elements hold, not the combination's results) and asks the chains of the bars of the others only.
+    bool CbKetenStaven(kprek::RekenModel& rm, int index, const std::vector<std::pair<int, double>>& termen,
+                       std::vector<uint8_t>& staven);
     kprekdrv::KpRekCallbacks Callbacks();
     // Releases the library's buffers and the per-run work arrays; the results (summaries, governing copies,
     // deflection stores, messages, unity values) stay until Reset or the end of the run object.
@@ -184,6 +192,10 @@ public:
     // bound (none: a bound that fails turns the screen off for the rest of the run).
     int AantalOvergeslagen() const { return overgeslagen_; }
     int AantalSchermFouten() const { return schermFouten_; }
+    // Combinations whose chains were summed for the bars of the checked elements only, and element checks that
+    // found their bars' chains not summed (a program fault: the run stops).
+    int AantalDeelsGesommeerd() const { return deelsGesommeerd_; }
+    int AantalKetenFouten() const { return ketenFouten_; }
     // The support forces of the last situation of a fundamental combination (filled when an element end is
     // restrained at its bottom flange).
     const std::vector<StaalOplegKracht>& OplegKrachten() const { return oplegKrachten_; }
@@ -307,6 +319,14 @@ private:
     std::array<int, 2> schermTel_{-1, -1};
     const std::vector<std::pair<int, double>>* schermTermen_ = nullptr;  // of the combination being checked
     int overgeslagen_ = 0, schermFouten_ = 0;
+    // The decision made before combination schermBesluit_ (0-based case index, -1 none) was summed: per element 1
+    // when its check is left out; and per element the bars its selection reads (kept per analysis model).
+    int schermBesluit_ = -1;
+    std::vector<uint8_t> schermWeg_;
+    std::vector<std::vector<int>> schermStaven_;
+    const void* schermStavenModel_ = nullptr;
+    bool SchermStaven(kprek::RekenModel& rm, int e, std::vector<uint8_t>& staven);
+    int deelsGesommeerd_ = 0, ketenFouten_ = 0;
     void HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type);
     void OplegKrachtenTabel(kprek::RekenModel& rm);
     std::vector<StaalKrachtSet> kracht_;

@@ -2,10 +2,12 @@
 #include "StaalUitvoer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -139,18 +141,33 @@ int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& b
     const char* scherm = std::getenv("KPLMT_STAAL_SCHERM");
     opties.scherm = !(scherm != nullptr && std::strcmp(scherm, "0") == 0);
     const bool tel = scherm != nullptr && std::strcmp(scherm, "tel") == 0;
-    StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel(), opties);
-    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, m);
+    // (tests of the screen's safety net: KPLMT_STAAL_SCHERM_PROEF=<factor> lowers the bounds it compares checks with)
+    if (const char* proef = std::getenv("KPLMT_STAAL_SCHERM_PROEF"); proef != nullptr && opties.scherm) {
+        const double f = std::strtod(proef, nullptr);
+        if (std::isfinite(f) && f > 0) opties.schermGrensFactor = f;
+    }
+    auto run = std::make_unique<StaalToetsRun>(m, kprekdrv::KpHuidigRekenModel(), opties);
+    StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, *run, m);
+    if (u.gelukt && tel)
+        fouten << "kplmt: steel checks made " << run->AantalElementToetsen() << ", left out " << run->AantalOvergeslagen()
+               << ", bounds exceeded " << run->AantalSchermFouten() << "\n";
+    if (u.gelukt && run->AantalSchermFouten() > 0) {
+        // A check came out above the bound the screen had for it: the checks it left out before cannot be trusted.
+        fouten << "kplmt: a steel check came out above the bound of the screen that leaves checks out; every check is "
+                  "made again without it\n";
+        run.reset();
+        opties.scherm = false;
+        run = std::make_unique<StaalToetsRun>(m, kprekdrv::KpHuidigRekenModel(), opties);
+        u = StaalToetsing_Combinaties(nullptr, *run, m);
+        if (u.gelukt && tel) fouten << "kplmt: steel checks made again " << run->AantalElementToetsen() << "\n";
+    }
     if (!u.gelukt) {
         fouten << "kplmt: the steel check did not run: " << u.melding << "\n";
         return 3;
     }
-    if (tel)
-        fouten << "kplmt: steel checks made " << run.AantalElementToetsen() << ", left out " << run.AantalOvergeslagen()
-               << ", bounds exceeded " << run.AantalSchermFouten() << "\n";
     std::ostringstream tekst;
-    SchrijfStaalUitvoer(tekst, project, run, u.aantalCombinaties);
-    run.Afronden();
+    SchrijfStaalUitvoer(tekst, project, *run, u.aantalCombinaties);
+    run->Afronden();
     if (bestand == "-") {
         std::fputs(tekst.str().c_str(), stdout);
         std::fflush(stdout);

@@ -179,6 +179,7 @@ void KpRekGevalSom::Vul(RekContext& ctx, RekAnalyse& an, RekenModel& m) {
     RekFreeBlock(m.lijsten.blok[0]);
     m.lijsten.huidigA.reset();
     m.lijsten.huidigB.reset();
+    m.lijsten.ketenNietActueel.clear();
     // Every usable case's chains polynomial along one origin per bar, on the same bars: then so is any sum.
     som_.clear();
     for (int c = 0; c < nBG; ++c)
@@ -250,13 +251,35 @@ bool KpRekGevalSom::Termen(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g
     return true;
 }
 
-bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, int& rc) {
+bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, int& rc, const KpRekCallbacks* staven) {
     if (!Termen(ctx, an, m, g, som_)) return false;
-    rc = RekSuperponeerGeval(ctx, m, g, som_, an.controles);
+    // The bars the callbacks will read, asked before anything of the case is summed.
+    const bool deels = staven && staven->alleenLezen && staven->ketenStaven &&
+                       staven->ketenStaven(m, g, termen_, staven_) && staven_.size() == m.staven.size();
+    deels_ = -1, deelsTermen_.clear();
+    rc = RekSuperponeerTabellen(ctx, m, g, som_, an.controles);
+    if (rc == REK_OK) {
+        if (deels) {
+            rc = RekSuperponeerKetensVan(ctx, m, g, som_, staven_);
+            if (!m.lijsten.ketenNietActueel.empty()) deels_ = g, deelsTermen_ = som_;
+        } else {
+            rc = RekSuperponeerKetens(ctx, m, g, som_, 0, m.aantalStaven());
+        }
+    }
     ++gesommeerd_;
     laatste_ = g;
     laatsteTermen_ = termen_;
     return true;
+}
+
+int KpRekGevalSom::VulAan(RekContext& ctx, RekenModel& m) {
+    if (m.lijsten.ketenNietActueel.empty()) return REK_OK;
+    // Only the case the last Som left unfinished, on the model it was summed for, with the load cases it was
+    // summed from (a model made again forgets them).
+    if (deels_ < 0 || model_ != &m || deelsTermen_.empty()) return REK_GEWEIGERD;
+    const int rc = RekVulKetensAan(ctx, m, deels_, deelsTermen_);
+    if (rc == REK_OK) deels_ = -1, deelsTermen_.clear();
+    return rc;
 }
 
 namespace {
@@ -475,7 +498,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                                   ((geval <= -51 && geval >= -60 && !cb.cb5 && !cb.cb6) ||
                                    (geval > nBG && cb.alleenLezen));
             const std::size_t meldingenVoor = ctx.meldingen.size();
-            if (!optellen || !som->Som(ctx, an, m, g, rc)) rc = an.berekenGeval(g);
+            if (!optellen || !som->Som(ctx, an, m, g, rc, &cb)) rc = an.berekenGeval(g);
             if (bewaren && g < nBG && rc == kprek::REK_OK) som->BewaarGeval(m, g, ctx.meldingen.size() != meldingenVoor);
             if (rc == kprek::REK_OK) rc = situaties.NaSituatie(ctx, m, g, s);
             if (rc != kprek::REK_OK) {
@@ -497,7 +520,12 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                     zet(kprek::REK_AFGEBROKEN);
                     return einde(r);
                 }
-                // A single case keeps its situations, so that a replay can step through them.
+                // A single case keeps its situations, so that a replay can step through them: whole.
+                if (wrk && wrk->Geldig() && som)
+                    if (const int r = som->VulAan(ctx, m)) {
+                        zet(r);
+                        return einde(r);
+                    }
                 if (geval > 0 && wrk) wrk->Case(m, g + 1, s, KpRekWerkbestand::kSchrijven, 0);
             }
             if (!sit.volgende || sit.volgende(m, type) < 0) break;
@@ -509,6 +537,11 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         // Mode -30 keeps no envelopes and writes no case: its solutions are not the load cases' results.
         if (!deel) RekNextEnvelopeId(ctx);
         if (geval != -4 && !deel && wrk) {
+            if (wrk->Geldig() && som)
+                if (const int r = som->VulAan(ctx, m)) {
+                    zet(r);
+                    return einde(r);
+                }
             const int variant = (geval == -22 || geval == -24) ? 1 : 0;
             if (wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, variant))
                 wrk->MerkEenSituatie(g + 1, variant, aantalSituaties == 1);

@@ -30,6 +30,15 @@ struct KpRekCallbacks {
     // The callbacks read the results and change nothing a solution depends on (model, loads, factors): a
     // combination run with them around it may then take its results summed from the load cases (KpRekGevalSom).
     bool alleenLezen = false;
+    // With alleenLezen, before a case is summed from its load cases (KpRekGevalSom::Som; terms as (load case,
+    // factor), in order): the bars whose chains the callbacks of the case will read, staven[b] != 0 (one entry
+    // per bar); false reads every bar. The chains of the other bars are then not summed and marked as not current
+    // (kprek::RekSuperponeerKetensVan): no selection reads them. Before the case is written to the work file, and
+    // when the caller's command ends (KpRekGevalSom::VulAan), they are summed after all. The tables (node
+    // results, reactions, bar end forces, header) are always summed whole.
+    std::function<bool(kprek::RekenModel&, int geval, const std::vector<std::pair<int, double>>& termen,
+                       std::vector<uint8_t>& staven)>
+        ketenStaven;
 };
 
 // The load situations of the loads subsystem: the generator (model, case index, combination type) starts the
@@ -83,7 +92,12 @@ class KpRekGevalSom {
  public:
     // The results of combination g (0-based over the load cases, then the combinations) into m as the sum of
     // its cases; false when g must be solved (m is then as it was).  rc: the code of the sum.
-    bool Som(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g, int& rc);
+    // staven: the callbacks' choice of the bars whose chains are summed (KpRekCallbacks::ketenStaven; null: all).
+    bool Som(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g, int& rc,
+             const KpRekCallbacks* staven = nullptr);
+    // The chains that the last Som left out summed after all, while m still holds that case: the case's lists
+    // whole, the same values as a Som of every bar. REK_OK when nothing was left out; else the code of the sum.
+    int VulAan(kprek::RekContext& ctx, kprek::RekenModel& m);
     // The terms of combination g (each load case kept with its factor); false when g cannot be summed.
     bool Termen(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g,
                 std::vector<std::pair<const kprek::RekGevalTerm*, double>>& uit);
@@ -116,6 +130,7 @@ class KpRekGevalSom {
     // Forgets the load cases (the analysis model was made again: its results are not those kept).
     void Vergeet() {
         VergeetLaatsteSom();
+        deels_ = -1, deelsTermen_.clear();
         model_ = nullptr, mogelijk_ = false, gevallen_.clear(), bruikbaar_.clear(), factoren_.clear();
         VergeetBewaard();
     }
@@ -134,6 +149,10 @@ class KpRekGevalSom {
     int gesommeerd_ = 0, opgelost_ = 0, perStaafGroep_ = 0, overgenomen_ = 0;
     int laatste_ = -1;
     std::vector<std::pair<int, double>> laatsteTermen_;
+    // The case whose chains the last Som summed for some bars only (-1: none), with its terms as the sum took them.
+    int deels_ = -1;
+    std::vector<std::pair<const kprek::RekGevalTerm*, double>> deelsTermen_;
+    std::vector<uint8_t> staven_;
     const kprek::RekenModel* bewaardModel_ = nullptr;
     std::vector<kprek::RekGevalTerm> bewaard_;
     std::vector<char> bewaardGemeld_;

@@ -417,6 +417,7 @@ void NeemOver(RekenModel& m, Gelezen& g) {
     m.staafRes.swap(g.staven);
     m.lijsten.huidigA = std::move(g.huidigA);
     m.lijsten.huidigB = std::move(g.huidigB);
+    m.lijsten.ketenNietActueel.clear();
     for (std::size_t i = 0; i < g.velden.size() && i < m.lijsten.velden.size(); ++i) {
         RekVeld& v = m.lijsten.velden[i];
         const RekVeld& w = g.velden[i];
@@ -692,6 +693,12 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
 
 bool KpRekWerkbestand::Case(RekenModel& m, int geval, int subCase, int richting, int variant) {
     if (geval < 1 || geval > nBG_ + nBC_) return false;
+    // A case whose chains were summed for some bars only is no record: the one held before (another sum of the
+    // case) goes too, so that the case is made again when asked for.
+    if (richting == kSchrijven && !m.lijsten.ketenNietActueel.empty()) {
+        DropCase(geval, subCase != 0, variant);
+        return false;
+    }
     return CaseRecord(m, geval, subCase, richting, variant, nullptr);
 }
 

@@ -5,11 +5,14 @@
 #include <array>
 #include <cstring>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "rek_lijsten.h"
 #include "rek_resultaten.h"
 #include "rek_test_bouwer.h"
+#include "rek_zebkop.h"
 
 using namespace kprek;
 using kprektest::Bouwer;
@@ -441,4 +444,63 @@ TEST(RekLijsten, ACombinationSummedFromItsCasesIsTheCombinationSolved) {
         }
       }
     }
+}
+
+// A combination summed for some bars only: each bar summed has the bits of the sum of every bar, the others keep the
+// lists of the case before and are marked, so that a selection of them fails (kRekKetenNietActueel) instead of
+// reading that case's values; summed after all, every bar has the full sum's bits and the selections read them.
+TEST(RekLijsten, ChainsSummedForSomeBarsOnlyAreNeverReadForTheOthers) {
+  Twee t;
+  RekenModel& m = t.b.m;
+  std::vector<RekGevalTerm> gevallen;
+  for (int g = 0; g < 2; ++g) {
+    ASSERT_TRUE(t.b.los(t.an, g));
+    gevallen.push_back(RekBewaarGevalTerm(m));
+  }
+  const std::vector<std::pair<const RekGevalTerm*, double>> termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
+  const std::vector<std::pair<const RekGevalTerm*, double>> ander = {{&gevallen[0], 1.0}, {&gevallen[1], -0.5}};
+  ASSERT_EQ(RekSuperponeerGeval(t.b.ctx, m, 2, termen, true), REK_OK);
+  const RekLijstArray volA = *m.lijsten.huidigA, volB = *m.lijsten.huidigB;
+  const std::size_t nS = m.staven.size();
+  ASSERT_EQ(nS, 3u);
+  auto gelijk = [&](std::size_t s) {
+    for (int fam = 0; fam < 2; ++fam) {
+      const std::optional<RekLijst>& a = (*(fam == 0 ? m.lijsten.huidigA : m.lijsten.huidigB))[s];
+      const std::optional<RekLijst>& b = (fam == 0 ? volA : volB)[s];
+      if (a.has_value() != b.has_value() || (a && a->size() != b->size())) return false;
+      if (a && std::memcmp(a->data(), b->data(), a->size() * sizeof(RekResultPoint)) != 0) return false;
+    }
+    return true;
+  };
+  auto kies = [&](int staaf) {
+    std::unique_ptr<RekResultSelection> sel;
+    int twee = 0;
+    return ZEBKOP4(m, staaf, staaf, 0, 1, 0, 1, twee, sel);
+  };
+  for (const std::vector<uint8_t>& staven : {std::vector<uint8_t>{1, 0, 0}, std::vector<uint8_t>{0, 1, 1},
+                                             std::vector<uint8_t>{0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "bars " << int(staven[0]) << int(staven[1]) << int(staven[2]));
+    // another combination's chains in the lists first: what a bar left out would otherwise show
+    ASSERT_EQ(RekSuperponeerGeval(t.b.ctx, m, 2, ander, true), REK_OK);
+    ASSERT_TRUE(m.lijsten.ketenNietActueel.empty());
+    ASSERT_EQ(RekSuperponeerTabellen(t.b.ctx, m, 2, termen, true), REK_OK);
+    ASSERT_EQ(RekSuperponeerKetensVan(t.b.ctx, m, 2, termen, staven), REK_OK);
+    ASSERT_EQ(m.lijsten.blok[0].slot[0], m.lijsten.huidigA);
+    for (std::size_t s = 0; s < nS; ++s) {
+      EXPECT_EQ(gelijk(s), staven[s] != 0) << "bar " << s;
+      EXPECT_EQ(kies(static_cast<int>(s)), staven[s] ? 0 : kRekKetenNietActueel) << "bar " << s;
+    }
+    ASSERT_EQ(RekVulKetensAan(t.b.ctx, m, 2, termen), REK_OK);
+    EXPECT_TRUE(m.lijsten.ketenNietActueel.empty());
+    for (std::size_t s = 0; s < nS; ++s) {
+      EXPECT_TRUE(gelijk(s)) << "bar " << s;
+      EXPECT_EQ(kies(static_cast<int>(s)), 0) << "bar " << s;
+    }
+  }
+  // every bar asked: nothing marked; a mask of another size sums every bar
+  ASSERT_EQ(RekSuperponeerKetensVan(t.b.ctx, m, 2, termen, std::vector<uint8_t>(nS, 1)), REK_OK);
+  EXPECT_TRUE(m.lijsten.ketenNietActueel.empty());
+  ASSERT_EQ(RekSuperponeerKetensVan(t.b.ctx, m, 2, termen, std::vector<uint8_t>{1}), REK_OK);
+  EXPECT_TRUE(m.lijsten.ketenNietActueel.empty());
+  for (std::size_t s = 0; s < nS; ++s) EXPECT_TRUE(gelijk(s)) << "bar " << s;
 }

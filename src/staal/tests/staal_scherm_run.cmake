@@ -84,3 +84,28 @@ foreach(i RANGE 0 ${laatste})
     message(FATAL_ERROR "grenzen: combinations that are solved must not be screened")
   endif()
 endforeach()
+
+# The safety net: once the screen has left checks out, a check compared with its bound lowered to half
+# (KPLMT_STAAL_SCHERM_PROEF) comes out above it; the checks left out before cannot be trusted, so the run is made
+# again without the screen, says so, and writes what the run of every check writes.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env KPLMT_STAAL_SCHERM=tel KPLMT_STAAL_SCHERM_PROEF=0.5 ${PROG}
+                        --text=${UIT}/grens.proef.results.txt --steel=${UIT}/grens.proef.steel.txt ${UIT}/grens.xml
+                RESULT_VARIABLE rc ERROR_VARIABLE fout)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "safety net: kplmt_analyse ended with ${rc}: ${fout}")
+endif()
+message(STATUS "safety net: ${fout}")
+if(NOT fout MATCHES "left out ([0-9]+), bounds exceeded ([0-9]+)")
+  message(FATAL_ERROR "safety net: no count of the screen: ${fout}")
+endif()
+if(CMAKE_MATCH_1 EQUAL 0 OR CMAKE_MATCH_2 EQUAL 0)
+  message(FATAL_ERROR "safety net: the screen left nothing out or found no check above its bound: ${fout}")
+endif()
+if(NOT fout MATCHES "every check is made again without it")
+  message(FATAL_ERROR "safety net: the run was not made again without the screen: ${fout}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${UIT}/grens.alle.steel.txt ${UIT}/grens.proef.steel.txt
+                RESULT_VARIABLE verschil)
+if(NOT verschil EQUAL 0)
+  message(FATAL_ERROR "safety net: the steel results differ from those of the run of every check")
+endif()
