@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "kplib_selftest.h"
 #include "kplib_taal.h"
 #include "rek_resultpunt.h"
+#include "rek_zebkop.h"
 #include <cmath>
 
 using namespace kprekdrv;
@@ -426,6 +429,109 @@ TEST_F(KpRekenenTest, ACombinationRunWithReadingCallbacksIsSummedFromTheLoadCase
     EXPECT_EQ(som.opgelost(), 4);
     EXPECT_EQ(som.gesommeerd(), 3);
     EXPECT_NEAR(std::fabs(weer.midden), 105.75, 1e-9);
+}
+
+// A combination whose reading callbacks ask the chains of bar 0 only: inside the callbacks bar 0 has the bits of
+// the sum of every bar, the other bars are marked and their selection refused; the case written to the work file
+// (when the process keeps one) and the model's lists after the completion have the full sum's bits on every bar.
+TEST_F(KpRekenenTest, ACombinationSummedForTheBarsItsCallbacksReadIsWholeWhereverItIsKept) {
+    KpRekenStaat& s = KpRekenToestand();
+    KpRekGevalSom som;
+    s.gevalSom = &som;
+    struct Terug {
+        KpRekenStaat& s;
+        ~Terug() { s.gevalSom = nullptr; }
+    } terug{s};
+    // the test beam on two springs between its ends: three bars
+    KpRekVrij(g_Model);
+    {
+        Rooster r(g_Model);
+        BouwTestProject(r);
+        SteunpuntType veer{};
+        veer.Ztranslation.Type = 2;
+        veer.Ztranslation.Spring = 5000.0f;
+        SteunpuntType_ZoekOfVoegToe(g_Model, veer);
+        r.Steunpunt(0, 2.0, 2);
+        r.Steunpunt(0, 4.0, 2);
+        for (int i = 0; i < GetAantalBalken(g_Model); ++i) BepaalVeldenVanBalk(g_Model, i, 0);
+        g_Model.g_AlgGeg.Status[1] = 0;
+    }
+    KpRekWerkbestand& wrk = KpRekWerkbestandVanProces();
+    std::array<kprek::RekLijstArray, 2> vol, volRecord;
+    auto gelijkAan = [](const kprek::RekenModel& m, std::size_t b, const std::array<kprek::RekLijstArray, 2>& vol) {
+        for (int fam = 0; fam < 2; ++fam) {
+            const kprek::RekLijstArrayPtr& a = fam == 0 ? m.lijsten.huidigA : m.lijsten.huidigB;
+            if (!a || b >= a->size() || b >= vol[static_cast<std::size_t>(fam)].size()) return false;
+            const std::optional<kprek::RekLijst>& x = (*a)[b];
+            const std::optional<kprek::RekLijst>& y = vol[static_cast<std::size_t>(fam)][b];
+            if (x.has_value() != y.has_value() || (x && x->size() != y->size())) return false;
+            if (x && std::memcmp(x->data(), y->data(), x->size() * sizeof(kprek::RekResultPoint)) != 0) return false;
+        }
+        return true;
+    };
+    auto gelijk = [&](const kprek::RekenModel& m, std::size_t b) { return gelijkAan(m, b, vol); };
+    // every bar summed: the reference (and its record read back)
+    KpRekCallbacks alle;
+    alle.alleenLezen = true;
+    alle.cb6 = [&](kprek::RekenModel& m, int, int) {
+        vol = {*m.lijsten.huidigA, *m.lijsten.huidigB};
+        return 0;
+    };
+    ASSERT_TRUE(RekenenFn(nullptr, g_Model, 3, alle));
+    const std::size_t nS = vol[0].size();
+    ASSERT_GT(nS, 1u);
+    if (wrk.Geldig()) {
+        kprek::RekenModel& m = *KpHuidigRekenModel();
+        ASSERT_TRUE(wrk.Case(m, 3, 0, KpRekWerkbestand::kLezen));
+        volRecord = {*m.lijsten.huidigA, *m.lijsten.huidigB};
+    }
+    // the same combination again, bar 0 asked only (not replayed from the work file, not held)
+    wrk.Reset();
+    kprek::RekModel_ResetStatus(*KpHuidigRekenModel());
+    KpRekCallbacks een;
+    een.alleenLezen = true;
+    int gevraagd = 0, gelezen = 0;
+    een.ketenStaven = [&](kprek::RekenModel& m, int geval, const std::vector<std::pair<int, double>>& termen,
+                          std::vector<uint8_t>& staven) {
+        ++gevraagd;
+        EXPECT_EQ(geval, 2);
+        EXPECT_EQ(termen.size(), 2u);
+        staven.assign(m.staven.size(), 0);
+        staven[0] = 1;
+        return true;
+    };
+    een.cb6 = [&](kprek::RekenModel& m, int, int) {
+        ++gelezen;
+        EXPECT_TRUE(gelijk(m, 0));
+        EXPECT_EQ(m.lijsten.ketenNietActueel.size(), nS);
+        std::unique_ptr<kprek::RekResultSelection> sel;
+        int twee = 0;
+        EXPECT_EQ(kprek::ZEBKOP4(m, 0, 0, 0, 1, 0, 1, twee, sel), 0);
+        for (std::size_t b = 1; b < nS; ++b) {
+            EXPECT_EQ(m.lijsten.ketenNietActueel[b], 1) << "bar " << b;
+            EXPECT_EQ(kprek::ZEBKOP4(m, static_cast<int>(b), static_cast<int>(b), 0, 1, 0, 1, twee, sel),
+                      kprek::kRekKetenNietActueel)
+                << "bar " << b;
+        }
+        return 0;
+    };
+    ASSERT_TRUE(RekenenFn(nullptr, g_Model, 3, een));
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(gelezen, 1);
+    kprek::RekenModel& m = *KpHuidigRekenModel();
+    if (wrk.Geldig()) {
+        // summed whole before the record was written; the record read back is that of the sum of every bar
+        EXPECT_TRUE(m.lijsten.ketenNietActueel.empty());
+        for (std::size_t b = 0; b < nS; ++b) EXPECT_TRUE(gelijk(m, b)) << "bar " << b;
+        ASSERT_TRUE(wrk.Case(m, 3, 0, KpRekWerkbestand::kLezen));
+        for (std::size_t b = 0; b < nS; ++b) EXPECT_TRUE(gelijkAan(m, b, volRecord)) << "record, bar " << b;
+    } else {
+        // what the command's end does
+        EXPECT_FALSE(m.lijsten.ketenNietActueel.empty());
+        EXPECT_EQ(som.VulAan(*s.ctx, m), 0);
+        EXPECT_TRUE(m.lijsten.ketenNietActueel.empty());
+        for (std::size_t b = 0; b < nS; ++b) EXPECT_TRUE(gelijk(m, b)) << "bar " << b;
+    }
 }
 
 // A run of a combination type whose combinations are all sums of the load cases, and whose chains nothing but the
