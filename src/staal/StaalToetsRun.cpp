@@ -381,6 +381,25 @@ int StaalToetsRun::ElementToets(kprek::RekenModel& rm, int e, int geval, int sit
 
 // ---- Element preparation ----------------------------------------------------------------------------------
 
+// The model's bars of the element, position by position, up to the first position without one.
+void StaalToetsRun::ElementStaven(const kprek::RekenModel& rm, const StaalElement& el, std::vector<int>& staven) const {
+    staven.clear();
+    for (int k = 0; k < el.AantalStaven; ++k) {
+        const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
+        if (b < 0 || b >= rm.aantalStaven()) break;
+        staven.push_back(b);
+    }
+}
+
+// The kind of result selection of the element's bars: an element of one bar that the bar order holds is the selection
+// of that bar (0, no search of the order), else the bars from the first to the last in the order (3).
+int StaalToetsRun::SelectieSoort(const kprek::RekenModel& rm, const StaalElement& el, const std::vector<int>& staven) {
+    const std::vector<int32_t>& volgorde = rm.lijsten.staafVolgorde;
+    const bool eenStaaf = staven.size() == 1 && el.EersteStaaf >= 0 && el.EersteStaaf < static_cast<int>(volgorde.size()) &&
+                          volgorde[static_cast<std::size_t>(el.EersteStaaf)] == staven.front();
+    return eenStaaf ? 0 : 3;
+}
+
 bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex,
                                       std::unique_ptr<kprek::RekResultSelection>& sel, bool alleenDoorbuiging) {
     const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
@@ -403,12 +422,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     KPSTL_Init_Drb(&w.drb);
     // the bars of the element and their positions along it
     std::vector<int>& staven = staven_;
-    staven.clear();
-    for (int k = 0; k < el.AantalStaven; ++k) {
-        const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
-        if (b < 0 || b >= rm.aantalStaven()) break;
-        staven.push_back(b);
-    }
+    ElementStaven(rm, el, staven);
     if (staven.empty()) {
         KPSTL_Next_Error(&w.err, kpstl::MLD_ELEMENTGEGEVENS, KPSTL_Bepaal_Ernst_Melding(kpstl::MLD_ELEMENTGEGEVENS));
         return false;
@@ -507,12 +521,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
 
     // the result selection of the element's bars for the current combination: bending and torsion chains
     int twee = 0;
-    // an element of one bar that the bar order holds is the selection of that bar (no search of the order)
-    const std::vector<int32_t>& volgorde = rm.lijsten.staafVolgorde;
-    const bool eenStaaf = staven.size() == 1 && el.EersteStaaf >= 0 &&
-                          el.EersteStaaf < static_cast<int>(volgorde.size()) &&
-                          volgorde[static_cast<std::size_t>(el.EersteStaaf)] == staven.front();
-    if (const int rc = kprek::ZEBKOP4(rm, staven.front(), staven.back(), eenStaaf ? 0 : 3, 1, kombIndex, 1, twee, sel);
+    if (const int rc = kprek::ZEBKOP4(rm, staven.front(), staven.back(), SelectieSoort(rm, el, staven), 1, kombIndex, 1, twee, sel);
         rc != 0 || !sel) {
         if (rc == kprek::kRekKetenNietActueel) ++ketenFouten_;
         return false;
@@ -863,19 +872,12 @@ bool StaalToetsRun::SchermElementMaxima(kprek::RekenModel& rm, kprek::RekContext
                                         double* uit) {
     const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
     std::vector<int>& staven = staven_;
-    staven.clear();
-    for (int k = 0; k < el.AantalStaven; ++k) {
-        const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
-        if (b < 0 || b >= rm.aantalStaven()) break;
-        staven.push_back(b);
-    }
+    ElementStaven(rm, el, staven);
     if (staven.empty()) return false;
-    const std::vector<int32_t>& volgorde = rm.lijsten.staafVolgorde;
-    const bool eenStaaf = staven.size() == 1 && el.EersteStaaf >= 0 && el.EersteStaaf < static_cast<int>(volgorde.size()) &&
-                          volgorde[static_cast<std::size_t>(el.EersteStaaf)] == staven.front();
     int twee = 0;
     std::unique_ptr<kprek::RekResultSelection>& sel = resultaatSel_;
-    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), eenStaaf ? 0 : 3, 1, kombIndex, 1, twee, sel) != 0 || !sel)
+    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), SelectieSoort(rm, el, staven), 1, kombIndex, 1, twee, sel) != 0 ||
+        !sel)
         return false;
     const double lengte = kprek::RekSelectionLength(rm, *sel);
     std::vector<double>& punten = punten_;
@@ -1000,18 +1002,12 @@ bool StaalToetsRun::SchermStaven(kprek::RekenModel& rm, int e, std::vector<uint8
         // the bar order, or its one bar
         const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
         std::vector<int> lijst;
-        for (int k = 0; k < el.AantalStaven; ++k) {
-            const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
-            if (b < 0 || b >= rm.aantalStaven()) break;
-            lijst.push_back(b);
-        }
+        ElementStaven(rm, el, lijst);
         if (lijst.empty()) return true;  // the check reads no chains
-        const std::vector<int32_t>& volgorde = rm.lijsten.staafVolgorde;
-        const bool eenStaaf = lijst.size() == 1 && el.EersteStaaf >= 0 && el.EersteStaaf < static_cast<int>(volgorde.size()) &&
-                              volgorde[static_cast<std::size_t>(el.EersteStaaf)] == lijst.front();
         std::unique_ptr<kprek::RekResultSelection> sel;
         int twee = 0;
-        if (kprek::ZEBKOP4(rm, lijst.front(), lijst.back(), eenStaaf ? 0 : 3, -1, 0, 1, twee, sel) != 0 || !sel) return false;
+        if (kprek::ZEBKOP4(rm, lijst.front(), lijst.back(), SelectieSoort(rm, el, lijst), -1, 0, 1, twee, sel) != 0 || !sel)
+            return false;
         eigen.assign(sel->elementen.begin(), sel->elementen.end());
         eigen.insert(eigen.end(), lijst.begin(), lijst.end());
     }

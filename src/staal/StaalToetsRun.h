@@ -301,6 +301,8 @@ private:
     bool SchermActief(int type) const;
     bool SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex, const kprekdrv::KpRekGevalSom& som);
     bool SchermElementMaxima(kprek::RekenModel& rm, kprek::RekContext& ctx, int e, int kombIndex, double* uit);
+    void ElementStaven(const kprek::RekenModel& rm, const StaalElement& el, std::vector<int>& staven) const;
+    static int SelectieSoort(const kprek::RekenModel& rm, const StaalElement& el, const std::vector<int>& staven);
     bool SchermKrachten(const std::vector<std::pair<int, double>>& termen);
     bool SchermOverslaan(int e) const;
     void SchermNaToets(int e, bool ok, float u, const std::array<float, kUcAantal>& deze,
