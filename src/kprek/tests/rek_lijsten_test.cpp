@@ -44,6 +44,15 @@ struct Twee {
       B.push_back(*b.m.lijsten.huidigB);
     }
   }
+  // The two load cases solved again and kept as the terms of a sum (none when a case cannot be solved).
+  std::vector<RekGevalTerm> gevalTermen() {
+    std::vector<RekGevalTerm> termen;
+    for (int g = 0; g < 2; ++g) {
+      if (!b.los(an, g)) return {};
+      termen.push_back(RekBewaarGevalTerm(b.m));
+    }
+    return termen;
+  }
 };
 
 double op(RekContext& ctx, const RekLijst& k, double x, int n, int fam) {
@@ -404,11 +413,8 @@ TEST(RekLijsten, PackedChainsGiveBackEveryBarsList) {
 TEST(RekLijsten, ACombinationSummedFromItsCasesIsTheCombinationSolved) {
   Twee t;
   RekenModel& m = t.b.m;
-  std::vector<RekGevalTerm> gevallen;
-  for (int g = 0; g < 2; ++g) {
-    ASSERT_TRUE(t.b.los(t.an, g));
-    gevallen.push_back(RekBewaarGevalTerm(m));
-  }
+  const std::vector<RekGevalTerm> gevallen = t.gevalTermen();
+  ASSERT_EQ(gevallen.size(), 2u);
   ASSERT_TRUE(t.b.los(t.an, 2));
   const RekGevalTerm opgelost = RekBewaarGevalTerm(m);
   const std::vector<std::pair<const RekGevalTerm*, double>> termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
@@ -452,11 +458,8 @@ TEST(RekLijsten, ACombinationSummedFromItsCasesIsTheCombinationSolved) {
 TEST(RekLijsten, ChainsSummedForSomeBarsOnlyAreNeverReadForTheOthers) {
   Twee t;
   RekenModel& m = t.b.m;
-  std::vector<RekGevalTerm> gevallen;
-  for (int g = 0; g < 2; ++g) {
-    ASSERT_TRUE(t.b.los(t.an, g));
-    gevallen.push_back(RekBewaarGevalTerm(m));
-  }
+  const std::vector<RekGevalTerm> gevallen = t.gevalTermen();
+  ASSERT_EQ(gevallen.size(), 2u);
   const std::vector<std::pair<const RekGevalTerm*, double>> termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
   const std::vector<std::pair<const RekGevalTerm*, double>> ander = {{&gevallen[0], 1.0}, {&gevallen[1], -0.5}};
   ASSERT_EQ(RekSuperponeerGeval(t.b.ctx, m, 2, termen, true), REK_OK);

@@ -10,6 +10,13 @@
 #              is left out;
 # and the steel test projects of two spans (6 m, lateral-torsional buckling governs), of a cantilever and of the
 # sample beam. GENS: kp_grensproject; PROG: kplmt_analyse; TESTS: this folder; UIT: the work folder.
+# Ends the test with `wat` unless the two files are the same, byte for byte.
+function(zelfde a b wat)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${a} ${b} RESULT_VARIABLE verschil)
+  if(NOT verschil EQUAL 0)
+    message(FATAL_ERROR "${wat} (${a}, ${b})")
+  endif()
+endfunction()
 file(REMOVE_RECURSE ${UIT})
 file(MAKE_DIRECTORY ${UIT})
 execute_process(COMMAND ${GENS} --steel --lines=2 ${UIT}/grens.xml RESULT_VARIABLE rc ERROR_VARIABLE fout)
@@ -18,25 +25,25 @@ if(NOT rc EQUAL 0)
 endif()
 file(READ ${UIT}/grens.xml xml_grens)
 
-# the variants of the limits project
-string(REPLACE "Factor=\"1.1\"" "Factor=\"-1.1\"" xml_negatief "${xml_grens}")
-file(WRITE ${UIT}/negatief.xml "${xml_negatief}")
-string(REGEX REPLACE "<Section ID=\"1\" Description=\"IPE 300\"[^>]*/>"
-       "<Section ID=\"1\" Description=\"IPE 100\" Height=\"0.1\" Width=\"0.055\" Area=\"0.001032\" Torsion=\"1.2e-08\" InertiaY=\"1.71e-06\" ShearDeformationY=\"0\" ThicknessFlange=\"0.0057\" ThicknessWeb=\"0.0041\" RootRadius=\"0.007\" NeutralAxisVertical=\"0\" MaterialID=\"1\" TopLayerHeight=\"0\" TopLayerMaterialID=\"0\" />"
-       xml_zwaar "${xml_grens}")
-if(xml_zwaar STREQUAL xml_grens)
-  message(FATAL_ERROR "the section of the limits project was not found")
-endif()
-file(WRITE ${UIT}/zwaar.xml "${xml_zwaar}")
-string(REPLACE "Description=\"S235\"" "Description=\"S355\"" xml_s355 "${xml_grens}")
-file(WRITE ${UIT}/s355.xml "${xml_s355}")
-string(REPLACE "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"0\" ZtranslationUpperLimit=\"0\""
-       "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"-0.001\" ZtranslationUpperLimit=\"0.001\""
-       xml_grenzen "${xml_grens}")
-if(xml_grenzen STREQUAL xml_grens)
-  message(FATAL_ERROR "the springs of the limits project were not found")
-endif()
-file(WRITE ${UIT}/grenzen.xml "${xml_grenzen}")
+# the variants of the limits project: <name>.xml with `van` replaced by `naar` (REGEX: `van` a regular expression)
+function(variant naam soort van naar)
+  if(soort STREQUAL "REGEX")
+    string(REGEX REPLACE "${van}" "${naar}" xml "${xml_grens}")
+  else()
+    string(REPLACE "${van}" "${naar}" xml "${xml_grens}")
+  endif()
+  if(xml STREQUAL xml_grens)
+    message(FATAL_ERROR "${naam}: '${van}' was not found in the limits project")
+  endif()
+  file(WRITE ${UIT}/${naam}.xml "${xml}")
+endfunction()
+variant(negatief PLAIN "Factor=\"1.1\"" "Factor=\"-1.1\"")
+variant(zwaar REGEX "<Section ID=\"1\" Description=\"IPE 300\"[^>]*/>"
+        "<Section ID=\"1\" Description=\"IPE 100\" Height=\"0.1\" Width=\"0.055\" Area=\"0.001032\" Torsion=\"1.2e-08\" InertiaY=\"1.71e-06\" ShearDeformationY=\"0\" ThicknessFlange=\"0.0057\" ThicknessWeb=\"0.0041\" RootRadius=\"0.007\" NeutralAxisVertical=\"0\" MaterialID=\"1\" TopLayerHeight=\"0\" TopLayerMaterialID=\"0\" />")
+variant(s355 PLAIN "Description=\"S235\"" "Description=\"S355\"")
+variant(grenzen PLAIN
+        "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"0\" ZtranslationUpperLimit=\"0\""
+        "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"-0.001\" ZtranslationUpperLimit=\"0.001\"")
 
 set(projecten ${UIT}/grens.xml ${UIT}/negatief.xml ${UIT}/zwaar.xml ${UIT}/s355.xml ${UIT}/grenzen.xml
               ${TESTS}/staal_tweeveld.xml ${TESTS}/staal_tweeveld_puntlast.xml ${TESTS}/staal_overstek.xml ${SAMPLE})
@@ -58,15 +65,8 @@ foreach(i RANGE 0 ${laatste})
   if(NOT rc0 EQUAL 0 OR NOT rc1 EQUAL 0)
     message(FATAL_ERROR "${naam}: kplmt_analyse ended with ${rc0} and ${rc1}: ${fout0} ${fout1}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${uit0} ${uit1} RESULT_VARIABLE verschil)
-  if(NOT verschil EQUAL 0)
-    message(FATAL_ERROR "${naam}: the steel results differ with the screen (${uit0}, ${uit1})")
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${UIT}/${naam}.0.results.txt ${UIT}/${naam}.1.results.txt
-                  RESULT_VARIABLE verschil)
-  if(NOT verschil EQUAL 0)
-    message(FATAL_ERROR "${naam}: the analysis results differ with the screen")
-  endif()
+  zelfde(${uit0} ${uit1} "${naam}: the steel results differ with the screen")
+  zelfde(${UIT}/${naam}.0.results.txt ${UIT}/${naam}.1.results.txt "${naam}: the analysis results differ with the screen")
   if(NOT fout1 MATCHES "steel checks made ([0-9]+), left out ([0-9]+), bounds exceeded ([0-9]+)")
     message(FATAL_ERROR "${naam}: no count of the screen: ${fout1}")
   endif()
@@ -104,8 +104,5 @@ endif()
 if(NOT fout MATCHES "every check is made again without it")
   message(FATAL_ERROR "safety net: the run was not made again without the screen: ${fout}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${UIT}/grens.alle.steel.txt ${UIT}/grens.proef.steel.txt
-                RESULT_VARIABLE verschil)
-if(NOT verschil EQUAL 0)
-  message(FATAL_ERROR "safety net: the steel results differ from those of the run of every check")
-endif()
+zelfde(${UIT}/grens.alle.steel.txt ${UIT}/grens.proef.steel.txt
+       "safety net: the steel results differ from those of the run of every check")

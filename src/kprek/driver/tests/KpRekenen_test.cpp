@@ -363,17 +363,23 @@ TEST_F(KpRekenenTest, AModeRunSumsItsCombinationsFromTheLoadCases) {
     EXPECT_GT(middenMoment, 0);
 }
 
+// A sum of the load cases installed in the run's state for as long as it lives.
+struct GeinstalleerdeSom {
+    KpRekenStaat& s = KpRekenToestand();
+    KpRekGevalSom som;
+    GeinstalleerdeSom() { s.gevalSom = &som; }
+    ~GeinstalleerdeSom() { s.gevalSom = nullptr; }
+    GeinstalleerdeSom(const GeinstalleerdeSom&) = delete;
+    GeinstalleerdeSom& operator=(const GeinstalleerdeSom&) = delete;
+};
+
 // A single combination whose callbacks only read the results is summed from the load cases, solved once for all
 // combinations while the sum is installed; callbacks that may change the model get a solution of its own. Both
 // give the same results, to rounding. A model made again forgets the cases kept for the old one.
 TEST_F(KpRekenenTest, ACombinationRunWithReadingCallbacksIsSummedFromTheLoadCases) {
-    KpRekenStaat& s = KpRekenToestand();
-    KpRekGevalSom som;
-    s.gevalSom = &som;
-    struct Terug {
-        KpRekenStaat& s;
-        ~Terug() { s.gevalSom = nullptr; }
-    } terug{s};
+    GeinstalleerdeSom g;
+    KpRekenStaat& s = g.s;
+    KpRekGevalSom& som = g.som;
     struct Gelezen {
         double midden = 0;  // moment at the chain position 3 m (mid-span), kNm
         std::vector<kprek::RekStaafResultaat> staven;
@@ -435,13 +441,9 @@ TEST_F(KpRekenenTest, ACombinationRunWithReadingCallbacksIsSummedFromTheLoadCase
 // the sum of every bar, the other bars are marked and their selection refused; the case written to the work file
 // (when the process keeps one) and the model's lists after the completion have the full sum's bits on every bar.
 TEST_F(KpRekenenTest, ACombinationSummedForTheBarsItsCallbacksReadIsWholeWhereverItIsKept) {
-    KpRekenStaat& s = KpRekenToestand();
-    KpRekGevalSom som;
-    s.gevalSom = &som;
-    struct Terug {
-        KpRekenStaat& s;
-        ~Terug() { s.gevalSom = nullptr; }
-    } terug{s};
+    GeinstalleerdeSom g;
+    KpRekenStaat& s = g.s;
+    KpRekGevalSom& som = g.som;
     // the test beam on two springs between its ends: three bars
     KpRekVrij(g_Model);
     {
