@@ -2,6 +2,7 @@
 #include "StaalUitvoer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -143,8 +144,9 @@ int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& b
     const bool tel = scherm != nullptr && std::strcmp(scherm, "tel") == 0;
     // (tests of the screen's safety net: KPLMT_STAAL_SCHERM_PROEF=<factor> lowers the bounds it compares checks with)
     if (const char* proef = std::getenv("KPLMT_STAAL_SCHERM_PROEF"); proef != nullptr && opties.scherm) {
-        const double f = std::strtod(proef, nullptr);
-        if (std::isfinite(f) && f > 0) opties.schermGrensFactor = f;
+        double f = 0;  // read in the C form whatever the process locale
+        const char* eind = proef + std::strlen(proef);
+        if (std::from_chars(proef, eind, f).ec == std::errc{} && std::isfinite(f) && f > 0) opties.schermGrensFactor = f;
     }
     auto run = std::make_unique<StaalToetsRun>(m, kprekdrv::KpHuidigRekenModel(), opties);
     StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, *run, m);
