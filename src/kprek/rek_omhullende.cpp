@@ -2478,14 +2478,16 @@ __attribute__((always_inline)) inline unsigned banen(const V4i& m) {
 }
 
 // The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
-// above them 0): true when the source cannot win over any of them.  Per piece the bounds of
-// verschilBlijftOnder after its symmetric one, for four pieces at once, the second only where the first leaves
-// a piece open: the same products, sums and choices in the same order, one rounding each (no fused
-// multiply-add in the forms below); the terms above the degree are zeros there and left out here.  The
-// symmetric bound is left out: the term-by-term bound is never above it but for rounding (each |y^j| <= r^j),
-// it decided no piece the other did not in the envelope benchmark, and a bound left out only leaves more to
-// the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the three after the last
-// block) and count as decided.  K: the side (0 minimum, 1 maximum); the difference teken (S - P) is taken as
+// above them 0): true when the source cannot win over any of them.  Four pieces at once, first by the Bernstein
+// coefficients of the difference on the part of the piece the exact merge looks at (rand inside both ends; rand
+// not positive: left out), which at the limits decides every piece the bounds below decide and some 800,000
+// more; then, for the pieces it leaves open, the bounds of verschilBlijftOnder after its symmetric one, the
+// second only where the first leaves a piece open: the same products, sums and choices in the same order, one
+// rounding each (no fused multiply-add in the forms below); the terms above the degree are zeros there and
+// left out here.  The symmetric bound is left out: the term-by-term bound is never above it but for rounding
+// (each |y^j| <= r^j), it decided no piece the other did not in the envelope benchmark, and a bound left out
+// only leaves more to the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the
+// three after the last block) and count as decided.  K: the side (0 minimum, 1 maximum); the difference teken (S - P) is taken as
 // P - S for the minimum, which is -(S - P) exactly (only the sign of a zero may differ, and no test below
 // tells a zero's sign).
 #pragma GCC diagnostic push
@@ -2497,6 +2499,8 @@ template <int NM, int K, int F>
 __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets,
                                                      double rand) {
   typedef double V __attribute__((vector_size(32)));
+  constexpr int G = NM - 1;
+  const V nul = {};
   for (int k = 0; k < n; k += 4) {
     const double* g = blok + k;
     V d[NM], yl, yh;
@@ -2508,68 +2512,14 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
-    // Term by term over the range [lo_j, hi_j] of y^j (bereik).  An even power's least value is that of the
-    // point of [yl, yh] nearest 0, z = max(yl, min(0, yh)) (yl < yh): 0 where the stretch holds 0, else the
-    // power of the end nearest 0, the same products as there (bereik's min(pl, ph), 0 about 0).
-    const V nul = {};
-    const V z = yl < (yh < nul ? yh : nul) ? (yh < nul ? yh : nul) : yl;
-    V lo[NM], hi[NM];
-    V pl = yl, ph = yh, pz = z;
-#pragma GCC unroll 6
-    for (int j = 1; j < NM; ++j) {
-      if (j > 1) {
-        pl *= yl;
-        ph *= yh;
-        pz *= z;
-      }
-      if (j & 1) {
-        lo[j] = pl;
-        hi[j] = ph;
-      } else {
-        lo[j] = pz;
-        hi[j] = pl < ph ? ph : pl;  // std::max(pl, ph)
-      }
-    }
-    V hoog = d[0];
-#pragma GCC unroll 6
-    for (int j = 1; j < NM; ++j) {
-      const V u = d[j] * lo[j], v = d[j] * hi[j];
-      hoog += u < v ? v : u;  // std::max(u, v)
-    }
     // Bit i: piece k + i decided (lanes beyond the last piece count as decided).
-    unsigned ok = banen<F>(hoog <= toets);
-    if (ok == 15u) continue;
-    if (k + 4 > n) {
-      ok |= (15u << (n - k)) & 15u;
-      if (ok == 15u) continue;
-    }
-    // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
-#pragma GCC unroll 2
-    for (int eind = 0; eind < 2; ++eind) {
-      const V ye = eind == 0 ? yl : yh;
-      V qc[NM - 1];
-      qc[NM - 2] = d[NM - 1];
-#pragma GCC unroll 6
-      for (int j = NM - 2; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
-      const V rest = d[0] + ye * qc[0];
-      V grens = qc[0];  // the range of Q on the side that matters: its top from the start, its bottom from the end
-#pragma GCC unroll 6
-      for (int j = 1; j < NM - 1; ++j) {
-        const V u = qc[j] * lo[j], v = qc[j] * hi[j];
-        grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
-      }
-      ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
-      if (ok == 15u) break;  // the other end is not needed
-    }
-    if (ok == 15u) continue;
+    const unsigned leeg = k + 4 > n ? (15u << (n - k)) & 15u : 0u;
     // What the exact merge looks at: the inner part [yl + rand, yh - rand] (it takes the difference only at
     // middles of parts that lie that far inside), by the hull of the difference's Bernstein coefficients there
     // (RekPolynomialStaysAtMost: the same sums, lane by lane; the margin 1e-13 sum |d_j| r^j holds their
-    // rounding).  This decides the sources that meet a piece at an end (a deflection at a support) or cross it
-    // within a millimetre of an end (at a kink of the envelope).
-    if (!(rand > 0)) return false;
-    {
-      constexpr int G = NM - 1;
+    // rounding).  This decides the sources that meet a piece at an end (a deflection at a support), cross it
+    // within a millimetre of an end (at a kink of the envelope) or stay below it.
+    auto bernstein = [&]() __attribute__((always_inline)) {
       const V a = yl + rand, w = (yh - rand) - a;
       V c[NM];
 #pragma GCC unroll 6
@@ -2606,9 +2556,59 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
         for (int k2 = 1; k2 <= i; ++k2) b += gw[i][k2] * c[k2];
         goed &= b <= grens;
       }
-      ok |= banen<F>(goed);
+      return banen<F>(goed);
+    };
+    unsigned ok = rand > 0 ? bernstein() | leeg : leeg;
+    if (ok == 15u) continue;
+    // Term by term over the range [lo_j, hi_j] of y^j (bereik).  An even power's least value is that of the
+    // point of [yl, yh] nearest 0, z = max(yl, min(0, yh)) (yl < yh): 0 where the stretch holds 0, else the
+    // power of the end nearest 0, the same products as there (bereik's min(pl, ph), 0 about 0).
+    const V z = yl < (yh < nul ? yh : nul) ? (yh < nul ? yh : nul) : yl;
+    V lo[NM], hi[NM];
+    V pl = yl, ph = yh, pz = z;
+#pragma GCC unroll 6
+    for (int j = 1; j < NM; ++j) {
+      if (j > 1) {
+        pl *= yl;
+        ph *= yh;
+        pz *= z;
+      }
+      if (j & 1) {
+        lo[j] = pl;
+        hi[j] = ph;
+      } else {
+        lo[j] = pz;
+        hi[j] = pl < ph ? ph : pl;  // std::max(pl, ph)
+      }
     }
-    if (ok != 15u) return false;
+    V hoog = d[0];
+#pragma GCC unroll 6
+    for (int j = 1; j < NM; ++j) {
+      const V u = d[j] * lo[j], v = d[j] * hi[j];
+      hoog += u < v ? v : u;  // std::max(u, v)
+    }
+    ok |= banen<F>(hoog <= toets);
+    if (ok == 15u) continue;
+    // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
+#pragma GCC unroll 2
+    for (int eind = 0; eind < 2; ++eind) {
+      const V ye = eind == 0 ? yl : yh;
+      V qc[NM - 1];
+      qc[NM - 2] = d[NM - 1];
+#pragma GCC unroll 6
+      for (int j = NM - 2; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
+      const V rest = d[0] + ye * qc[0];
+      V grens = qc[0];  // the range of Q on the side that matters: its top from the start, its bottom from the end
+#pragma GCC unroll 6
+      for (int j = 1; j < NM - 1; ++j) {
+        const V u = qc[j] * lo[j], v = qc[j] * hi[j];
+        grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
+      }
+      ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
+      if (ok == 15u) break;  // the other end is not needed
+    }
+    if (ok == 15u) continue;
+    return false;
   }
   return true;
 }
@@ -3306,6 +3306,24 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
     return 3;
   }
   return 0;
+}
+
+bool RekEnvelopePiecesCannotWin(int bits, int g, const double (*e)[6], const double* yl, const double* yh, int n,
+                                const double* t, int kant, double toets, double rand) {
+  if (g < 2 || g > 5 || n < 1 || n > kDelen) return false;
+  // The block of rows as a copy lays it out: per coefficient a row of n, then yl and yh, three numbers after.
+  std::vector<double> blok(static_cast<size_t>(g + 3) * static_cast<size_t>(n) + 3, 0.0);
+  for (int i = 0; i < n; ++i) {
+    for (int m = 0; m <= g; ++m) blok[static_cast<size_t>(m * n + i)] = e[i][m];
+    blok[static_cast<size_t>((g + 1) * n + i)] = yl[i];
+    blok[static_cast<size_t>((g + 2) * n + i)] = yh[i];
+  }
+  double bron[6] = {0, 0, 0, 0, 0, 0};
+  std::copy(t, t + g + 1, bron);
+  const int vorm = std::min(bits >= 512 ? 2 : bits >= 256 ? 1 : 0, breedKiezen());
+  if (vorm == 2) return delenAvx512(g, blok.data(), n, bron, kant, toets, rand);
+  if (vorm == 1) return delenAvx2(g, blok.data(), n, bron, kant, toets, rand);
+  return delenGewoon(g, blok.data(), n, bron, kant, toets, rand);
 }
 
 namespace {
