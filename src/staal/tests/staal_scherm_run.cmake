@@ -8,6 +8,11 @@
 #   s355       the same in S355 (another yield strength and epsilon);
 #   grenzen    the springs with limits to their displacement: the combinations are solved, not summed, and nothing
 #              is left out;
+#   kipsteunen zwaar with the steel's initial data of the project: lateral supports of the top flange every 0.3 m,
+#              the loads at the centroid and the supports restraining the bottom flange (the elements' lateral
+#              supports, load height and support kinds come from these data, not from the defaults);
+#   onderflens zwaar with the loads on the bottom flange, the bottom flange restrained at supports and connections
+#              and lateral supports not governing;
 # and the steel test projects of two spans (6 m, lateral-torsional buckling governs), of a cantilever and of the
 # sample beam. GENS: kp_grensproject; PROG: kplmt_analyse; TESTS: this folder; UIT: the work folder.
 # Ends the test with `wat` unless the two files are the same, byte for byte.
@@ -45,9 +50,27 @@ variant(grenzen PLAIN
         "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"0\" ZtranslationUpperLimit=\"0\""
         "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"-0.001\" ZtranslationUpperLimit=\"0.001\"")
 
+# zwaar with the steel's initial data of the project, from which the elements take their lateral supports, load
+# height and support kinds
+file(READ ${UIT}/zwaar.xml xml_zwaar)
+function(staalinit naam punt aansluiting opleg kipsteun afstand)
+  string(REPLACE "  <GeneralGraphicOutputSelections>" "  <SteelInitialData>
+    <SteelInitial Confirmed=\"Yes\" LoadApplicationPoint=\"${punt}\" BeamConnectionType=\"${aansluiting}\" SupportType=\"${opleg}\" LateralSupportType=\"${kipsteun}\" LateralSupportSpacing=\"${afstand}\" DisplacementElementType=\"Floor\" SupportWidth=\"100\" SupportEdgeDistance=\"50\" />
+    <SteelInitial />
+  </SteelInitialData>
+  <GeneralGraphicOutputSelections>" xml "${xml_zwaar}")
+  if(xml STREQUAL xml_zwaar)
+    message(FATAL_ERROR "${naam}: no place for the steel's initial data in the limits project")
+  endif()
+  file(WRITE ${UIT}/${naam}.xml "${xml}")
+endfunction()
+staalinit(kipsteunen 0.5 ForkSupport BottomFlangeRestraint TopFlangeAtSpacing 0.3)
+staalinit(onderflens 0 BottomFlangeRestraint BottomFlangeRestraint NotGoverning 0)
+
 set(projecten ${UIT}/grens.xml ${UIT}/negatief.xml ${UIT}/zwaar.xml ${UIT}/s355.xml ${UIT}/grenzen.xml
+              ${UIT}/kipsteunen.xml ${UIT}/onderflens.xml
               ${TESTS}/staal_tweeveld.xml ${TESTS}/staal_tweeveld_puntlast.xml ${TESTS}/staal_overstek.xml ${SAMPLE})
-set(minstens 50000 50000 5000 50000 0 0 0 0 0)  # checks left out at least
+set(minstens 50000 50000 5000 50000 0 5000 5000 0 0 0 0)  # checks left out at least
 list(LENGTH projecten n)
 math(EXPR laatste "${n} - 1")
 foreach(i RANGE 0 ${laatste})
@@ -82,6 +105,14 @@ foreach(i RANGE 0 ${laatste})
   endif()
   if(naam STREQUAL "grenzen" AND NOT weg EQUAL 0)
     message(FATAL_ERROR "grenzen: combinations that are solved must not be screened")
+  endif()
+endforeach()
+# the initial data reach the checks: lateral-torsional buckling of these IPE 100 beams comes out other than in zwaar
+foreach(naam kipsteunen onderflens)
+  file(STRINGS ${UIT}/zwaar.alle.steel.txt ltb_zwaar REGEX "^check [0-9]+ ltb ")
+  file(STRINGS ${UIT}/${naam}.alle.steel.txt ltb_naam REGEX "^check [0-9]+ ltb ")
+  if(ltb_naam STREQUAL ltb_zwaar)
+    message(FATAL_ERROR "${naam}: the steel's initial data made no difference to the lateral-torsional buckling checks")
   endif()
 endforeach()
 
