@@ -888,10 +888,14 @@ bool StaalToetsRun::SchermElementMaxima(kprek::RekenModel& rm, kprek::RekContext
         sel->grootheid = q;
         if (kprek::RekSelectionPunten(ctx, rm, *sel, punten) != 0) return false;
         punten.push_back(0.0), punten.push_back(lengte);
+        // the values of this quantity alone, as RekSelectionMinMax gives them for it (the reader finds the bars
+        // and the length once)
+        kprek::RekSelectieLezer& lezer = schermLezer_;
+        lezer.Bind(rm, *sel, 1u << q);
         double m = 0;
         for (double x : punten) {
             double v[12];
-            kprek::RekSelectionMinMax(ctx, rm, *sel, std::clamp(x, 0.0, lengte), v, 1u << q);
+            lezer.MinMax(ctx, std::clamp(x, 0.0, lengte), v);
             // as the check reads them: a value the selection does not carry counts as 0
             for (double w : {v[q], v[6 + q]})
                 if (std::isfinite(w) && std::fabs(w) <= 1e30) m = std::max(m, std::fabs(w));

@@ -272,6 +272,7 @@ private:
     // storage kept from element to element: the result selection of the element's bars and lists
     std::unique_ptr<kprek::RekResultSelection> resultaatSel_;
     kprek::RekSelectieLezer lezer_;  // the selection's values at the element's sections
+    kprek::RekSelectieLezer schermLezer_;  // the screen's reading of the load cases along an element
     std::vector<int> staven_;
     std::vector<double> punten_;
     std::vector<float> moment_;
