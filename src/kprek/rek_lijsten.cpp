@@ -3,7 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <new>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define REK_SOM_VECTOREN 1
+#endif
 
 #include "rek_omhullende.h"
 
@@ -310,21 +316,109 @@ void somEenStuk(RekResultPoint& u, const RekResultPoint* const* S, const double*
   u.extra[1] = a[N + 2];
 }
 
+// The vector forms read a point's eight coefficients as one row and its thermal term and two carried values as
+// the next three: they lie one after the other.
+static_assert(offsetof(RekResultPoint, thermisch) == offsetof(RekResultPoint, c) + 8 * sizeof(double));
+static_assert(offsetof(RekResultPoint, extra) == offsetof(RekResultPoint, thermisch) + sizeof(double));
+
+// The vector forms of somEenStuk (n: 4, 6 or 8 coefficients in use): per value the same product of the first term
+// and the same products of the others added in order, a lane per value (no fused multiply-add: the project
+// compiles without contraction).  The coefficients past n are summed in their lanes too and not stored: the
+// sum keeps the first term's, as the plain form does.
+#if REK_SOM_VECTOREN
+__attribute__((target("avx512f,avx512vl"))) void somEenStukAvx512(RekResultPoint& u, const RekResultPoint* const* S,
+                                                                   const double* f, int k, int n) {
+  const __mmask8 drie = 0x7;  // thermisch, extra[0], extra[1]
+  const RekResultPoint& s0 = *S[0];
+  __m512d a = _mm512_mul_pd(_mm512_loadu_pd(s0.c), _mm512_set1_pd(f[0]));
+  __m256d b = _mm256_mul_pd(_mm256_maskz_loadu_pd(drie, &s0.thermisch), _mm256_set1_pd(f[0]));
+  for (int j = 1; j < k; ++j) {
+    const RekResultPoint& s = *S[j];
+    a = _mm512_add_pd(a, _mm512_mul_pd(_mm512_set1_pd(f[j]), _mm512_loadu_pd(s.c)));
+    b = _mm256_add_pd(b, _mm256_mul_pd(_mm256_set1_pd(f[j]), _mm256_maskz_loadu_pd(drie, &s.thermisch)));
+  }
+  _mm512_mask_storeu_pd(u.c, static_cast<__mmask8>((1u << n) - 1), a);
+  _mm256_mask_storeu_pd(&u.thermisch, drie, b);
+}
+
+__attribute__((target("avx2"))) void somEenStukAvx2(RekResultPoint& u, const RekResultPoint* const* S,
+                                                     const double* f, int k, int n) {
+  const __m256i drie = _mm256_set_epi64x(0, -1, -1, -1);  // thermisch, extra[0], extra[1]
+  const RekResultPoint& s0 = *S[0];
+  const __m256d f0 = _mm256_set1_pd(f[0]);
+  __m256d a0 = _mm256_mul_pd(_mm256_loadu_pd(s0.c), f0);
+  __m256d b = _mm256_mul_pd(_mm256_maskload_pd(&s0.thermisch, drie), f0);
+  if (n == 4) {
+    for (int j = 1; j < k; ++j) {
+      const RekResultPoint& s = *S[j];
+      const __m256d fj = _mm256_set1_pd(f[j]);
+      a0 = _mm256_add_pd(a0, _mm256_mul_pd(fj, _mm256_loadu_pd(s.c)));
+      b = _mm256_add_pd(b, _mm256_mul_pd(fj, _mm256_maskload_pd(&s.thermisch, drie)));
+    }
+  } else {
+    __m256d a1 = _mm256_mul_pd(_mm256_loadu_pd(s0.c + 4), f0);
+    for (int j = 1; j < k; ++j) {
+      const RekResultPoint& s = *S[j];
+      const __m256d fj = _mm256_set1_pd(f[j]);
+      a0 = _mm256_add_pd(a0, _mm256_mul_pd(fj, _mm256_loadu_pd(s.c)));
+      a1 = _mm256_add_pd(a1, _mm256_mul_pd(fj, _mm256_loadu_pd(s.c + 4)));
+      b = _mm256_add_pd(b, _mm256_mul_pd(fj, _mm256_maskload_pd(&s.thermisch, drie)));
+    }
+    if (n == 8) _mm256_storeu_pd(u.c + 4, a1);
+    else _mm_storeu_pd(u.c + 4, _mm256_castpd256_pd128(a1));
+  }
+  _mm256_storeu_pd(u.c, a0);
+  _mm256_maskstore_pd(&u.thermisch, drie, b);
+}
+
+// The widest form the processor has: 2 AVX-512F/VL, 1 AVX2, 0 the plain form.
+int somVormKiezen() {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")) return 2;
+  return __builtin_cpu_supports("avx2") ? 1 : 0;
+}
+#else
+int somVormKiezen() { return 0; }
+void somEenStukAvx512(RekResultPoint&, const RekResultPoint* const*, const double*, int, int) {}
+void somEenStukAvx2(RekResultPoint&, const RekResultPoint* const*, const double*, int, int) {}
+#endif
+
+// The form taken (set once from the processor; tests switch it to compare the forms).
+int& somVorm() {
+  static int vorm = somVormKiezen();
+  return vorm;
+}
+
 }  // namespace
+
+int RekSumVectorBits(int bits) {
+  const int vorig = somVorm() == 2 ? 512 : somVorm() == 1 ? 256 : 0;
+  const int vorm = bits >= 512 ? 2 : bits >= 256 ? 1 : 0;
+  somVorm() = std::min(vorm, somVormKiezen());
+  return vorig;
+}
 
 void RekSumOneStretch(RekLijst& T, const RekResultPoint* const* S, const double* f, int k) {
   T.clear();
   RekResultPoint& u = T.emplace_back(*S[0]);
   // Every term polynomial of one family: the same coefficients in use.  Each value is its first term's times
   // its factor, then the further terms' in order (as SchaalTerm and TelTermOp take them).
-  switch (RekUsedCoefficients(u)) {
-    case 4: somEenStuk<4>(u, S, f, k); break;
-    case 6: somEenStuk<6>(u, S, f, k); break;
-    case 8: somEenStuk<8>(u, S, f, k); break;
-    default:
-      SchaalTerm(u, f[0]);
-      for (int j = 1; j < k; ++j) TelTermOp(u, *S[j], f[j]);
-      break;
+  const int n = RekUsedCoefficients(u);
+  const int vorm = n == 4 || n == 6 || n == 8 ? somVorm() : 0;
+  if (vorm == 2) {
+    somEenStukAvx512(u, S, f, k, n);
+  } else if (vorm == 1) {
+    somEenStukAvx2(u, S, f, k, n);
+  } else {
+    switch (n) {
+      case 4: somEenStuk<4>(u, S, f, k); break;
+      case 6: somEenStuk<6>(u, S, f, k); break;
+      case 8: somEenStuk<8>(u, S, f, k); break;
+      default:
+        SchaalTerm(u, f[0]);
+        for (int j = 1; j < k; ++j) TelTermOp(u, *S[j], f[j]);
+        break;
+    }
   }
   u.punt = 1;
 }

@@ -57,6 +57,9 @@ bool RekOneSameStretch(const RekPuntReeks* S, int k);
 // The sum f[0] S[0] + ... + f[k-1] S[k-1] of such lists (S[j]: the one point of each) into T: the one piece, as
 // RekSumPolynomialLists makes it (the same products and sums in the same order).
 void RekSumOneStretch(RekLijst& T, const RekResultPoint* const* S, const double* f, int k);
+// The vectors RekSumOneStretch takes: 0 the plain form, 256 AVX2, 512 AVX-512F/VL, lowered to the widest the
+// processor has (every form gives the same bits; tests compare them).  Returns the previous form.
+int RekSumVectorBits(int bits);
 // Adds factor x the source block into the target block, entry by entry from `eerste` for `aantal` entries.
 // Returns 1, or 0 when a list is missing (the remaining bars are left unchanged).
 int RekSuperponeer(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int eerste, int aantal,

@@ -420,16 +420,24 @@ RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& geva
   v.A.assign(staven, kKetenAnders);
   v.B.assign(staven, kKetenAnders);
   if (gevallen.empty()) return v;
+  v.gevallen = gevallen;
+  std::sort(v.gevallen.begin(), v.gevallen.end());
+  v.gevallen.erase(std::unique(v.gevallen.begin(), v.gevallen.end()), v.gevallen.end());
+  v.woorden = (v.gevallen.size() + 63) / 64;
   std::vector<RekPuntReeks> lijsten;  // the cases' lists with points
   for (int fam = 0; fam < 2; ++fam) {
     std::vector<uint8_t>& vorm = fam == 0 ? v.A : v.B;
+    std::vector<uint64_t>& punten = fam == 0 ? v.puntenA : v.puntenB;
+    punten.assign(staven * v.woorden, 0);
     for (std::size_t s = 0; s < staven; ++s) {
       bool bekend = true;
       lijsten.clear();
-      for (std::size_t j = 0; j < gevallen.size() && bekend; ++j) {
-        const RekGevalKetens& k = fam == 0 ? gevallen[j]->ketenA : gevallen[j]->ketenB;
+      for (std::size_t j = 0; j < v.gevallen.size() && bekend; ++j) {
+        const RekGevalKetens& k = fam == 0 ? v.gevallen[j]->ketenA : v.gevallen[j]->ketenB;
         bekend = s + 1 < k.van.size();
-        if (bekend && k.van[s + 1] > k.van[s]) lijsten.push_back(k.lijst(s));
+        if (!bekend || k.van[s + 1] == k.van[s]) continue;
+        lijsten.push_back(k.lijst(s));
+        punten[s * v.woorden + j / 64] |= uint64_t{1} << (j % 64);
       }
       if (!bekend) continue;
       vorm[s] = lijsten.empty() ? kKetenLeeg
@@ -512,16 +520,35 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
   }
   if (staven && staven->size() != nS) staven = nullptr;
   try {
-    std::vector<RekPuntReeks> bronnen;
-    std::vector<double> factoren, snede;
-    RekLijst bron;
-    // The terms' packed chains and factors, for the bars summed the short way (punten and f: the terms with
-    // points on the bar).
-    static thread_local std::vector<const RekGevalKetens*> ketens;
+    static thread_local std::vector<RekPuntReeks> bronnen;
+    static thread_local std::vector<double> factoren, snede;
+    static thread_local RekLijst bron;
+    // The terms' packed chains of the family (each bar's first point and the points) and factors, for the bars
+    // summed the short way (punten and f: the terms with points on the bar).
+    struct TermKetens {
+      const uint32_t* van;
+      const RekResultPoint* punten;
+      double f;
+    };
+    static thread_local std::vector<TermKetens> ketens;
     static thread_local std::vector<double> f;
     static thread_local std::vector<const RekResultPoint*> punten;
     f.resize(termen.size());
     punten.resize(termen.size());
+    // The terms' cases as bits of the forms' masks of the cases with points on a bar: a bar where none of them has
+    // points has an empty sum, one where all of them have takes every term; the others look at each term.  No
+    // masks where a term is not one of the forms' cases.
+    static thread_local std::vector<uint64_t> gebruikt;
+    const std::size_t woorden = vormen ? vormen->woorden : 0;
+    bool maskers = woorden > 0 && vormen->puntenA.size() == nS * woorden && vormen->puntenB.size() == nS * woorden;
+    gebruikt.assign(woorden, 0);
+    for (std::size_t j = 0; j < termen.size() && maskers; ++j) {
+      const auto i = std::lower_bound(vormen->gevallen.begin(), vormen->gevallen.end(), termen[j].first);
+      maskers = i != vormen->gevallen.end() && *i == termen[j].first;
+      if (!maskers) break;
+      const std::size_t b = static_cast<std::size_t>(i - vormen->gevallen.begin());
+      gebruikt[b / 64] |= uint64_t{1} << (b % 64);
+    }
     for (int fam = 0; fam < 2; ++fam) {
       RekLijstArrayPtr& doel = fam == 0 ? r.huidigA : r.huidigB;
       if (!aanvullen) {
@@ -529,9 +556,13 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
         doel->resize(nS);
       }
       ketens.clear();
-      for (const auto& t : termen) ketens.push_back(fam == 0 ? &t.first->ketenA : &t.first->ketenB);
+      for (const auto& t : termen) {
+        const RekGevalKetens& k = fam == 0 ? t.first->ketenA : t.first->ketenB;
+        ketens.push_back({k.van.data(), k.punten.data(), t.second});
+      }
       const std::vector<uint8_t>* vorm = vormen ? (fam == 0 ? &vormen->A : &vormen->B) : nullptr;
       if (vorm && vorm->size() != nS) vorm = nullptr;
+      const uint64_t* masker = maskers ? (fam == 0 ? vormen->puntenA : vormen->puntenB).data() : nullptr;
       for (std::size_t s = static_cast<std::size_t>(std::max(van, 0)); s < nS && s < static_cast<std::size_t>(tot); ++s) {
         if (staven && !(*staven)[s]) continue;
         std::optional<RekLijst>& d = (*doel)[s];
@@ -550,13 +581,30 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
           // (the first of them scaled, then the others added, as both ways of the full sum add them); where the
           // first term has no points and only one other has, the full sum takes that term's list as it is, its
           // point number too.
+          bool geen = false, alle = false;
+          if (masker) {
+            geen = alle = true;
+            for (std::size_t w = 0; w < woorden; ++w) {
+              const uint64_t x = masker[s * woorden + w] & gebruikt[w];
+              geen = geen && x == 0;
+              alle = alle && x == gebruikt[w];
+            }
+          }
           int k = 0;
-          for (std::size_t j = 0; j < ketens.size(); ++j) {
-            const RekGevalKetens& kj = *ketens[j];
-            if (kj.van[s + 1] == kj.van[s]) continue;
-            punten[static_cast<std::size_t>(k)] = kj.punten.data() + kj.van[s];
-            f[static_cast<std::size_t>(k)] = termen[j].second;
-            ++k;
+          if (alle) {
+            for (const TermKetens& t : ketens) {
+              punten[static_cast<std::size_t>(k)] = t.punten + t.van[s];
+              f[static_cast<std::size_t>(k)] = t.f;
+              ++k;
+            }
+          } else if (!geen) {
+            for (const TermKetens& t : ketens) {
+              const uint32_t a = t.van[s];
+              if (t.van[s + 1] == a) continue;
+              punten[static_cast<std::size_t>(k)] = t.punten + a;
+              f[static_cast<std::size_t>(k)] = t.f;
+              ++k;
+            }
           }
           if (k == 0) {
             d->clear();
@@ -564,7 +612,7 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
           }
           RekSumOneStretch(*d, punten.data(), f.data(), k);
           RekResultPoint& p = (*d)[0];
-          if (k == 1 && ketens[0]->van[s + 1] == ketens[0]->van[s]) p.punt = punten[0]->punt;
+          if (k == 1 && ketens[0].van[s + 1] == ketens[0].van[s]) p.punt = punten[0]->punt;
           p.bg = p.id2 = p.id3 = g + 1;
           p.ITER = 0;
           continue;

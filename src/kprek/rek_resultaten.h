@@ -107,6 +107,11 @@ int RekSuperponeerKnopenInGroepen(RekContext& ctx, RekenModel& m, const std::vec
 enum : uint8_t { kKetenAnders = 0, kKetenEenStuk = 1, kKetenLeeg = 2 };
 struct RekKetenVormen {
   std::vector<uint8_t> A, B;  // per bar
+  // Which of the cases have points on a bar, per family: `woorden` words per bar, bit i of them for gevallen[i]
+  // (the cases in ascending order of address).
+  std::vector<const RekGevalTerm*> gevallen;
+  std::size_t woorden = 0;
+  std::vector<uint64_t> puntenA, puntenB;
 };
 RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& gevallen, std::size_t staven);
 // vormen: where every term is one of the cases they were found for, the sums of bars whose chains lie so alike in

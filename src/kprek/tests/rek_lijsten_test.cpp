@@ -7,9 +7,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "rek_lijsten.h"
+#include "rek_omhullende.h"
 #include "rek_resultaten.h"
 #include "rek_test_bouwer.h"
 #include "rek_zebkop.h"
@@ -345,30 +347,103 @@ TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSame
                                         kKetenEenStuk, kKetenEenStuk, kKetenLeeg}));
   // No cases: no form known, every bar summed in full.
   EXPECT_EQ(RekBepaalKetenVormen({}, nS).A, std::vector<uint8_t>(nS, kKetenAnders));
-  const std::vector<std::pair<const RekGevalTerm*, double>> termen = {
-      {&gevallen[2], 1.35}, {&gevallen[0], -0.7}, {&gevallen[1], 1.5}};
-  std::array<RekLijstArray, 2> kort, vol;
-  for (const RekKetenVormen* vormen : {&v, static_cast<const RekKetenVormen*>(nullptr)}) {
-    RekContext ctx;
-    RekenModel m;
-    m.staven.resize(nS);
-    ASSERT_EQ(RekSuperponeerKetens(ctx, m, 7, termen, 0, nS, vormen), REK_OK);
-    std::array<RekLijstArray, 2>& uit = vormen ? kort : vol;
-    uit[0] = *m.lijsten.huidigA;
-    uit[1] = *m.lijsten.huidigB;
-  }
-  for (int f = 0; f < 2; ++f)
-    for (int s = 0; s < nS; ++s) {
-      SCOPED_TRACE(testing::Message() << "family " << f << " bar " << s);
-      ASSERT_EQ(kort[f][s].has_value(), vol[f][s].has_value());
-      if (!vol[f][s]) continue;
-      ASSERT_EQ(kort[f][s]->size(), vol[f][s]->size());
-      for (std::size_t i = 0; i < vol[f][s]->size(); ++i)
-        EXPECT_EQ(std::memcmp(&(*kort[f][s])[i], &(*vol[f][s])[i], sizeof(RekResultPoint)), 0) << "point " << i;
+  // The combinations: all three cases; two of them (the torsion bars with points in the case left out only have
+  // none); a case twice and a copy of another that the forms were not found for (each term looked at).
+  const RekGevalTerm kopie = gevallen[1];
+  const std::vector<std::vector<std::pair<const RekGevalTerm*, double>>> combinaties = {
+      {{&gevallen[2], 1.35}, {&gevallen[0], -0.7}, {&gevallen[1], 1.5}},
+      {{&gevallen[1], 1.2}, {&gevallen[2], -0.45}},
+      {{&gevallen[0], 0.8}, {&kopie, 1.1}, {&gevallen[0], -0.3}}};
+  for (std::size_t c = 0; c < combinaties.size(); ++c) {
+    std::array<RekLijstArray, 2> kort, vol;
+    for (const RekKetenVormen* vormen : {&v, static_cast<const RekKetenVormen*>(nullptr)}) {
+      RekContext ctx;
+      RekenModel m;
+      m.staven.resize(nS);
+      ASSERT_EQ(RekSuperponeerKetens(ctx, m, 7, combinaties[c], 0, nS, vormen), REK_OK);
+      std::array<RekLijstArray, 2>& uit = vormen ? kort : vol;
+      uit[0] = *m.lijsten.huidigA;
+      uit[1] = *m.lijsten.huidigB;
     }
-  EXPECT_EQ((*kort[0][0])[0].bg, 8);
-  EXPECT_EQ(kort[0][1]->size(), 0u);
-  EXPECT_FALSE(kort[0][7].has_value());
+    for (int f = 0; f < 2; ++f)
+      for (int s = 0; s < nS; ++s) {
+        SCOPED_TRACE(testing::Message() << "combination " << c << " family " << f << " bar " << s);
+        ASSERT_EQ(kort[f][s].has_value(), vol[f][s].has_value());
+        if (!vol[f][s]) continue;
+        ASSERT_EQ(kort[f][s]->size(), vol[f][s]->size());
+        for (std::size_t i = 0; i < vol[f][s]->size(); ++i)
+          EXPECT_EQ(std::memcmp(&(*kort[f][s])[i], &(*vol[f][s])[i], sizeof(RekResultPoint)), 0) << "point " << i;
+      }
+    EXPECT_EQ((*kort[0][0])[0].bg, 8);
+    EXPECT_EQ(kort[0][1]->size(), 0u);
+    EXPECT_FALSE(kort[0][7].has_value());
+    // Torsion bar 0 has points in case 0 only: the second combination's sum there is empty.
+    EXPECT_EQ(kort[1][0]->size(), c == 1 ? 0u : 1u);
+  }
+}
+
+// The one-stretch sum in every vector form the processor has: each value its first term's times its factor, then
+// the other terms' products added in order, the same bits as that sum written out here; the coefficients past
+// those in use stay the first term's.  Points of the three widths in use (torsion 4, bending 6, a linearised
+// bending point 8), 1 to 17 terms, values of very different sizes with signed zeros, factors of both signs.
+TEST(RekLijsten, TheOneStretchSumGivesTheSameBitsInEveryVectorForm) {
+  struct Rij {
+    const char* naam;
+    int RI;
+    bool lineair;
+    int n;
+  };
+  const Rij rijen[] = {{"torsion", 4, false, 4}, {"bending", 3, false, 6}, {"linearised bending", 3, true, 8}};
+  std::mt19937_64 gen(20261218);
+  std::uniform_real_distribution<double> u(-1, 1);
+  std::uniform_int_distribution<int> exponent(-20, 20), soort(0, 9);
+  auto waarde = [&] {
+    const int w = soort(gen);
+    if (w == 0) return -0.0;
+    if (w == 1) return 0.0;
+    return u(gen) * std::pow(10.0, exponent(gen));
+  };
+  for (const Rij& r : rijen)
+    for (int k : {1, 2, 3, 10, 17}) {
+      std::vector<RekResultPoint> S(static_cast<std::size_t>(k));
+      std::vector<const RekResultPoint*> P;
+      std::vector<double> f;
+      for (int j = 0; j < k; ++j) {
+        RekResultPoint& p = S[static_cast<std::size_t>(j)];
+        p = Stuk(0, 5, 1);
+        p.RI = r.RI;
+        p.punt = j + 3;
+        if (r.lineair) p.Omh = REK_OMH_LINEAIR;
+        for (double& c : p.c) c = waarde();
+        p.thermisch = waarde();
+        p.extra[0] = waarde();
+        p.extra[1] = waarde();
+        P.push_back(&p);
+        f.push_back(j % 3 == 1 ? -0.7 * (j + 1) : j % 3 == 2 ? 0.0 : 1.35 + 0.1 * j);
+      }
+      ASSERT_EQ(RekUsedCoefficients(S[0]), r.n) << r.naam;
+      RekResultPoint verwacht = S[0];
+      auto som = [&](auto waardeVan) {
+        double v = waardeVan(S[0]) * f[0];
+        for (int j = 1; j < k; ++j) v += f[static_cast<std::size_t>(j)] * waardeVan(S[static_cast<std::size_t>(j)]);
+        return v;
+      };
+      for (int c = 0; c < r.n; ++c) verwacht.c[c] = som([c](const RekResultPoint& p) { return p.c[c]; });
+      verwacht.thermisch = som([](const RekResultPoint& p) { return p.thermisch; });
+      verwacht.extra[0] = som([](const RekResultPoint& p) { return p.extra[0]; });
+      verwacht.extra[1] = som([](const RekResultPoint& p) { return p.extra[1]; });
+      verwacht.punt = 1;
+      for (int bits : {0, 256, 512}) {
+        if (bits > RekEnvelopeVectorBitsAvailable()) continue;
+        const int vorig = RekSumVectorBits(bits);
+        RekLijst T{Stuk(1, 2, 9), Stuk(2, 3, 9)};
+        RekSumOneStretch(T, P.data(), f.data(), k);
+        RekSumVectorBits(vorig);
+        ASSERT_EQ(T.size(), 1u);
+        EXPECT_EQ(std::memcmp(&T[0], &verwacht, sizeof(RekResultPoint)), 0)
+            << r.naam << ", " << k << " terms, " << bits << " bits";
+      }
+    }
 }
 
 // A case's chains packed bar after bar give back every bar's list as it was: a bar without a list, an empty list
