@@ -36,6 +36,7 @@ void clearCaseResults(RekenModel& m) {
   m.knoopResA.clear();
   m.knoopResB.clear();
   m.staafRes.clear();
+  m.tabellenNietActueel = 0;  // no case held
 }
 }  // namespace
 

@@ -215,6 +215,15 @@ struct RekKnoopStaven {
   std::vector<std::vector<int>> staven;
 };
 
+// The result tables of a case, as bits (RekenModel::tabellenNietActueel).
+enum : uint8_t {
+  kRekTabelKnoopA = 1,     // knoopResA, the node displacements
+  kRekTabelKnoopB = 2,     // knoopResB, the reactions
+  kRekTabelStaven = 4,     // staafRes, the bar end forces
+  kRekTabelKop = 8,        // gevalKop and the bar end-force extremes (lijsten.extremen)
+  kRekTabelAlle = 15
+};
+
 struct RekenModel {
   // element tables
   std::vector<RekKnoop> knopen;
@@ -238,6 +247,10 @@ struct RekenModel {
   std::vector<RekKnoopResultaat> knoopResB;  // reactions
   std::vector<RekStaafResultaat> staafRes;
   std::vector<std::vector<RekKnoopResultaat>> knoopResBPerGeval;  // per load case
+  // The result tables that do not hold the current case (RekTabel... bits): a case summed for the tables its
+  // readers read only (RekSuperponeerTabellenVan) leaves the others empty or as they were. 0 when every table is the
+  // case's; a reader refuses a marked table (RekTabelActueel).
+  uint8_t tabellenNietActueel = 0;
   // Per bar a linear change of the moment that the bar end forces of the current case received after the solution
   // (moment redistribution): its value at the bar start and its slope, chain sign.  The case's chains take it
   // once they are built (RekPasKetenCorrectieToe); empty otherwise.
@@ -278,6 +291,9 @@ double RekGlijdingsModulus(const RekMateriaal& m);
 // Fills a support row (stores the degree-of-freedom index plus 1).
 void RekAddSupportRow(RekSteunpunt& rij, int knoop, int soort, int vgIndex, double waarde, int richtingRij,
                       int kurve, int belastingGeval = 0, int uitgesloten = 0);
+
+// Whether the result tables `tabellen` (kRekTabel... bits) hold the current case (RekenModel::tabellenNietActueel).
+inline bool RekTabelActueel(const RekenModel& m, unsigned tabellen) { return (m.tabellenNietActueel & tabellen) == 0; }
 
 // Status of the model chain back to "nothing held".
 void RekModel_ResetStatus(RekenModel& m);

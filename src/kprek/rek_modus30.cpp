@@ -88,7 +88,7 @@ std::array<double, 3> RekDeelResultaat(const RekenModel& m, int geval, int staaf
 
 RekModus30Run::RekModus30Run(RekAnalyse& an, RekenModel& m)
     : an_(an), m_(m), modus_(an.modus), factoren_(std::move(an.factoren)), voortgang_(an.voortgangFormaat),
-      kop_(m.gevalKop), A_(m.knoopResA), B_(m.knoopResB), staven_(m.staafRes) {
+      kop_(m.gevalKop), A_(m.knoopResA), B_(m.knoopResB), staven_(m.staafRes), nietActueel_(m.tabellenNietActueel) {
   an.modus = -30;
   an.factoren = RekFactorFuncties{};
   m.deelResultaten.assign(static_cast<std::size_t>(m.aantalGevallen()) * m.aantalStaven(), {0.0, 0.0, 0.0});
@@ -102,6 +102,7 @@ RekModus30Run::~RekModus30Run() {
   m_.knoopResA = std::move(A_);
   m_.knoopResB = std::move(B_);
   m_.staafRes = std::move(staven_);
+  m_.tabellenNietActueel = nietActueel_;
   if (!geslaagd_) m_.deelResultaten.clear();
 }
 

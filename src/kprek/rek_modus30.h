@@ -55,6 +55,7 @@ class RekModus30Run {
   RekGevalKop kop_;
   std::vector<RekKnoopResultaat> A_, B_;
   std::vector<RekStaafResultaat> staven_;
+  uint8_t nietActueel_ = 0;
   bool geslaagd_ = false;
 };
 

@@ -834,6 +834,11 @@ inline V2 abs2(V2 v) {
   return reinterpret_cast<V2>(reinterpret_cast<V2i>(v) & teken);
 }
 
+// The exact merge decides a source point over a chain point at the middles of parts of their common stretch
+// longer than 0.001 m, all of them at least 0.0005 m inside both its ends; less 1e-9 m for the roundings of
+// those positions (and a part relative to the coordinates, KBron::rand).
+constexpr double kBinnen = 0.0005 - 1e-9;
+
 // A source point prepared for the bound tests of every level: G_m = sum_{i<=m} c_i x^(m-i)/(m-i)! at the
 // anchor (G_(n+1) is level n before its divisor, G_(m-j)/j! its Taylor coefficients), and H_m, the same sums of
 // |c_i| at the largest |x| of the point (the size of rounding).
@@ -847,6 +852,9 @@ struct KBron {
   double rp[6] = {1, 0, 0, 0, 0, 0};  // powers of the half length about the anchor
   double yl = 0, yh = 0;              // the ends about the anchor
   double c3 = 0, inv6 = 0, inv7 = 0, inv4 = 0;  // moment constant; inverse divisors EI, GA/kappa, GIt or EA
+  // How far inside both ends of its stretch with a piece of the chain the exact merge looks (half a millimetre,
+  // less the roundings of the positions; 0 or less: not used).
+  double rand = 0;
   int fam = 0;
   bool celSleutel = false;  // the cell of its index was built over this stretch
   // The first cell test's answer per side and level of the pass (nonzero: inside by the symmetric bound), where
@@ -1161,6 +1169,7 @@ __attribute__((always_inline)) inline void kBronKop(const RekResultPoint& S, int
   const double r = std::max(std::fabs(b.yl), std::fabs(b.yh));
   b.rp[0] = 1;
   for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
+  b.rand = kBinnen - 8e-15 * (std::fabs(b.begin) + std::fabs(b.eind) + std::fabs(b.oorsprong) + std::fabs(b.M));
   b.c3 = S.c[3];
   if (fam == 3) {
     b.inv6 = 1.0 / S.c[6];
@@ -2469,14 +2478,16 @@ __attribute__((always_inline)) inline unsigned banen(const V4i& m) {
 }
 
 // The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
-// above them 0): true when the source cannot win over any of them.  Per piece the bounds of
-// verschilBlijftOnder after its symmetric one, for four pieces at once, the second only where the first leaves
-// a piece open: the same products, sums and choices in the same order, one rounding each (no fused
-// multiply-add in the forms below); the terms above the degree are zeros there and left out here.  The
-// symmetric bound is left out: the term-by-term bound is never above it but for rounding (each |y^j| <= r^j),
-// it decided no piece the other did not in the envelope benchmark, and a bound left out only leaves more to
-// the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the three after the last
-// block) and count as decided.  K: the side (0 minimum, 1 maximum); the difference teken (S - P) is taken as
+// above them 0): true when the source cannot win over any of them.  Four pieces at once, first by the Bernstein
+// coefficients of the difference on the part of the piece the exact merge looks at (rand inside both ends; rand
+// not positive: left out), which at the limits decides every piece the bounds below decide and some 800,000
+// more; then, for the pieces it leaves open, the bounds of verschilBlijftOnder after its symmetric one, the
+// second only where the first leaves a piece open: the same products, sums and choices in the same order, one
+// rounding each (no fused multiply-add in the forms below); the terms above the degree are zeros there and
+// left out here.  The symmetric bound is left out: the term-by-term bound is never above it but for rounding
+// (each |y^j| <= r^j), it decided no piece the other did not in the envelope benchmark, and a bound left out
+// only leaves more to the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the
+// three after the last block) and count as decided.  K: the side (0 minimum, 1 maximum); the difference teken (S - P) is taken as
 // P - S for the minimum, which is -(S - P) exactly (only the sign of a zero may differ, and no test below
 // tells a zero's sign).
 #pragma GCC diagnostic push
@@ -2485,8 +2496,11 @@ __attribute__((always_inline)) inline unsigned banen(const V4i& m) {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 template <int NM, int K, int F>
-__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets) {
+__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets,
+                                                     double rand) {
   typedef double V __attribute__((vector_size(32)));
+  constexpr int G = NM - 1;
+  const V nul = {};
   for (int k = 0; k < n; k += 4) {
     const double* g = blok + k;
     V d[NM], yl, yh;
@@ -2498,10 +2512,57 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
+    // Bit i: piece k + i decided (lanes beyond the last piece count as decided).
+    const unsigned leeg = k + 4 > n ? (15u << (n - k)) & 15u : 0u;
+    // What the exact merge looks at: the inner part [yl + rand, yh - rand] (it takes the difference only at
+    // middles of parts that lie that far inside), by the hull of the difference's Bernstein coefficients there
+    // (RekPolynomialStaysAtMost: the same sums, lane by lane; the margin 1e-13 sum |d_j| r^j holds their
+    // rounding).  This decides the sources that meet a piece at an end (a deflection at a support), cross it
+    // within a millimetre of an end (at a kink of the envelope) or stay below it.
+    auto bernstein = [&]() __attribute__((always_inline)) {
+      const V a = yl + rand, w = (yh - rand) - a;
+      V c[NM];
+#pragma GCC unroll 6
+      for (int m = 0; m < NM; ++m) c[m] = d[m];
+      // About a (Horner's scheme repeated), then in u = (y - a) / w.
+#pragma GCC unroll 6
+      for (int i = 0; i < G; ++i)
+#pragma GCC unroll 6
+        for (int j = G - 1; j >= i; --j) c[j] += a * c[j + 1];
+      V macht = w;
+#pragma GCC unroll 6
+      for (int m = 1; m <= G; ++m) {
+        c[m] *= macht;
+        macht *= w;
+      }
+      // The size of the terms, sum |d_j| r^j with r = |a| + w.
+      const V r = (a < nul ? -a : a) + w;
+      V som = d[0] < nul ? -d[0] : d[0], rk = r;
+#pragma GCC unroll 6
+      for (int m = 1; m < NM; ++m) {
+        som += (d[m] < nul ? -d[m] : d[m]) * rk;
+        rk *= r;
+      }
+      const V grens = toets - 1e-13 * som;
+      V eind = c[0];
+#pragma GCC unroll 6
+      for (int m = 1; m < NM; ++m) eind += c[m];
+      V4i goed = (c[0] <= grens) & (eind <= grens) & (w > nul);
+      const double(*gw)[6] = kBernstein[G - 1];
+#pragma GCC unroll 6
+      for (int i = 1; i < G; ++i) {
+        V b = c[0];
+#pragma GCC unroll 6
+        for (int k2 = 1; k2 <= i; ++k2) b += gw[i][k2] * c[k2];
+        goed &= b <= grens;
+      }
+      return banen<F>(goed);
+    };
+    unsigned ok = rand > 0 ? bernstein() | leeg : leeg;
+    if (ok == 15u) continue;
     // Term by term over the range [lo_j, hi_j] of y^j (bereik).  An even power's least value is that of the
     // point of [yl, yh] nearest 0, z = max(yl, min(0, yh)) (yl < yh): 0 where the stretch holds 0, else the
     // power of the end nearest 0, the same products as there (bereik's min(pl, ph), 0 about 0).
-    const V nul = {};
     const V z = yl < (yh < nul ? yh : nul) ? (yh < nul ? yh : nul) : yl;
     V lo[NM], hi[NM];
     V pl = yl, ph = yh, pz = z;
@@ -2526,13 +2587,8 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
       const V u = d[j] * lo[j], v = d[j] * hi[j];
       hoog += u < v ? v : u;  // std::max(u, v)
     }
-    // Bit i: piece k + i decided (lanes beyond the last piece count as decided).
-    unsigned ok = banen<F>(hoog <= toets);
+    ok |= banen<F>(hoog <= toets);
     if (ok == 15u) continue;
-    if (k + 4 > n) {
-      ok |= (15u << (n - k)) & 15u;
-      if (ok == 15u) continue;
-    }
     // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
 #pragma GCC unroll 2
     for (int eind = 0; eind < 2; ++eind) {
@@ -2551,7 +2607,8 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
       ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
       if (ok == 15u) break;  // the other end is not needed
     }
-    if (ok != 15u) return false;
+    if (ok == 15u) continue;
+    return false;
   }
   return true;
 }
@@ -2560,43 +2617,43 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
 // target).
 template <int F>
 __attribute__((always_inline)) inline bool delenPerGraad(int graad, const double* blok, int n, const double* t,
-                                                         int kant, double toets) {
+                                                         int kant, double toets, double rand) {
   if (kant == 0) {
     switch (graad) {
-      case 2: return delenKern<3, 0, F>(blok, n, t, toets);
-      case 3: return delenKern<4, 0, F>(blok, n, t, toets);
-      case 4: return delenKern<5, 0, F>(blok, n, t, toets);
-      default: return delenKern<6, 0, F>(blok, n, t, toets);
+      case 2: return delenKern<3, 0, F>(blok, n, t, toets, rand);
+      case 3: return delenKern<4, 0, F>(blok, n, t, toets, rand);
+      case 4: return delenKern<5, 0, F>(blok, n, t, toets, rand);
+      default: return delenKern<6, 0, F>(blok, n, t, toets, rand);
     }
   }
   switch (graad) {
-    case 2: return delenKern<3, 1, F>(blok, n, t, toets);
-    case 3: return delenKern<4, 1, F>(blok, n, t, toets);
-    case 4: return delenKern<5, 1, F>(blok, n, t, toets);
-    default: return delenKern<6, 1, F>(blok, n, t, toets);
+    case 2: return delenKern<3, 1, F>(blok, n, t, toets, rand);
+    case 3: return delenKern<4, 1, F>(blok, n, t, toets, rand);
+    case 4: return delenKern<5, 1, F>(blok, n, t, toets, rand);
+    default: return delenKern<6, 1, F>(blok, n, t, toets, rand);
   }
 }
 
-bool delenGewoon(int graad, const double* blok, int n, const double* t, int kant, double toets) {
-  return delenPerGraad<0>(graad, blok, n, t, kant, toets);
+bool delenGewoon(int graad, const double* blok, int n, const double* t, int kant, double toets, double rand) {
+  return delenPerGraad<0>(graad, blok, n, t, kant, toets, rand);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
 __attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant,
-                                                double toets) {
-  return delenPerGraad<1>(graad, blok, n, t, kant, toets);
+                                                double toets, double rand) {
+  return delenPerGraad<1>(graad, blok, n, t, kant, toets, rand);
 }
 __attribute__((target("avx512f,avx512vl"))) bool delenAvx512(int graad, const double* blok, int n, const double* t,
-                                                              int kant, double toets) {
-  return delenPerGraad<2>(graad, blok, n, t, kant, toets);
+                                                              int kant, double toets, double rand) {
+  return delenPerGraad<2>(graad, blok, n, t, kant, toets, rand);
 }
 #else
-bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant, double toets) {
-  return delenGewoon(graad, blok, n, t, kant, toets);
+bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant, double toets, double rand) {
+  return delenGewoon(graad, blok, n, t, kant, toets, rand);
 }
-bool delenAvx512(int graad, const double* blok, int n, const double* t, int kant, double toets) {
-  return delenGewoon(graad, blok, n, t, kant, toets);
+bool delenAvx512(int graad, const double* blok, int n, const double* t, int kant, double toets, double rand) {
+  return delenGewoon(graad, blok, n, t, kant, toets, rand);
 }
 #endif
 
@@ -2652,11 +2709,12 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
 // stretch of its cell and no coefficients above the degree G).
 template <int G, int K, int F>
 __attribute__((always_inline)) inline int delenAchterCel(const RekOmhKompakt::Cellen& C, const double* delen,
-                                                         int slot, int j, const RekOmhKompakt::Niveau& nv) {
+                                                         int slot, int j, const RekOmhKompakt::Niveau& nv,
+                                                         double rand) {
   if (!((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return -1;
   const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
   if (n == 0) return 1;
-  return delenKern<G + 1, K, F>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets) ? 1 : 0;
+  return delenKern<G + 1, K, F>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets, rand) ? 1 : 0;
 }
 
 // The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
@@ -2710,14 +2768,14 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
     for (int m = G + 1; m < 6; ++m) delen = delen && nv.t[m] == 0;
     int stukken = -1;
     if (!((ok & 1u) || ((ok & 4u) && celNietWinnen(C, slotMin, j, S, nv)) ||
-          (delen && (stukken = delenAchterCel<G, 0, F>(C, delenMin, slotMin, j, nv)) > 0))) {
+          (delen && (stukken = delenAchterCel<G, 0, F>(C, delenMin, slotMin, j, nv, S.rand)) > 0))) {
       ln.afgewezen[0] |= bit;
       if (stukken == 0) ln.stukken[0] |= bit;
       return false;
     }
     ln.binnen[0] |= bit;
     if (!((ok & 2u) || ((ok & 4u) && celNietWinnen(C, slotMin + 1, j, S, nv)) ||
-          (delen && (stukken = delenAchterCel<G, 1, F>(C, delenMax, slotMin + 1, j, nv)) > 0))) {
+          (delen && (stukken = delenAchterCel<G, 1, F>(C, delenMax, slotMin + 1, j, nv, S.rand)) > 0))) {
       ln.afgewezen[1] |= bit;
       if (stukken == 0) ln.stukken[1] |= bit;
       return false;
@@ -2809,9 +2867,9 @@ inline int delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const doub
   const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
   const int kant = slot & 1;
   bool ja;
-  if (breed == 2) ja = delenAvx512(graad, blok, n, nv.t, kant, nv.toets);
-  else if (breed) ja = delenAvx2(graad, blok, n, nv.t, kant, nv.toets);
-  else ja = delenGewoon(graad, blok, n, nv.t, kant, nv.toets);
+  if (breed == 2) ja = delenAvx512(graad, blok, n, nv.t, kant, nv.toets, S.rand);
+  else if (breed) ja = delenAvx2(graad, blok, n, nv.t, kant, nv.toets, S.rand);
+  else ja = delenGewoon(graad, blok, n, nv.t, kant, nv.toets, S.rand);
   return ja ? 1 : 0;
 }
 // What the tests of level q need of source point S (p), where the open bar's preparation left it out.
@@ -3248,6 +3306,24 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
     return 3;
   }
   return 0;
+}
+
+bool RekEnvelopePiecesCannotWin(int bits, int g, const double (*e)[6], const double* yl, const double* yh, int n,
+                                const double* t, int kant, double toets, double rand) {
+  if (g < 2 || g > 5 || n < 1 || n > kDelen) return false;
+  // The block of rows as a copy lays it out: per coefficient a row of n, then yl and yh, three numbers after.
+  std::vector<double> blok(static_cast<size_t>(g + 3) * static_cast<size_t>(n) + 3, 0.0);
+  for (int i = 0; i < n; ++i) {
+    for (int m = 0; m <= g; ++m) blok[static_cast<size_t>(m * n + i)] = e[i][m];
+    blok[static_cast<size_t>((g + 1) * n + i)] = yl[i];
+    blok[static_cast<size_t>((g + 2) * n + i)] = yh[i];
+  }
+  double bron[6] = {0, 0, 0, 0, 0, 0};
+  std::copy(t, t + g + 1, bron);
+  const int vorm = std::min(bits >= 512 ? 2 : bits >= 256 ? 1 : 0, breedKiezen());
+  if (vorm == 2) return delenAvx512(g, blok.data(), n, bron, kant, toets, rand);
+  if (vorm == 1) return delenAvx2(g, blok.data(), n, bron, kant, toets, rand);
+  return delenGewoon(g, blok.data(), n, bron, kant, toets, rand);
 }
 
 namespace {

@@ -64,6 +64,13 @@ std::pair<long, long> RekEnvelopeCopyCheck(bool aan);
 // maximum, above it for a minimum.  False: the chain's numbers are not finite.
 bool RekEnvelopeCellPolynomial(const double (*stukken)[6], const double* lo, const double* hi, const double* schaal,
                                int n, double R, bool maximum, double cel[6]);
+// For the tests: the test of the pieces behind a cell in vector form `bits` (as RekEnvelopeVectorBits, lowered to
+// what the processor has): n pieces (1 .. 32) of degree g (2 .. 5), coefficients e[i][0 .. g] about the cell's
+// anchor, each over its part [yl[i], yh[i]] of the stretch; the source's coefficients t[0 .. g], side kant (0
+// minimum, 1 maximum), the bound toets and how far inside both ends the exact merge looks (rand).  True: the
+// source cannot win over any piece.
+bool RekEnvelopePiecesCannotWin(int bits, int g, const double (*e)[6], const double* yl, const double* yh, int n,
+                                const double* t, int kant, double toets, double rand);
 // Current identifier = base identifier + 1.
 void RekNextEnvelopeId(RekContext& ctx);
 

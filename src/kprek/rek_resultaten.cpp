@@ -129,9 +129,10 @@ void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles) {
   RekCaseChecks(ctx, m, g, controles, nK, mx);
 }
 
-void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles, int nK, const RekControleMaxima& mx) {
-  const double maxW = mx.maxW, maxRot = mx.maxRot;
-  const int knoopW = mx.knoopW, knoopRot = mx.knoopRot;
+namespace {
+
+// The larger plan extent of the first nK nodes, which the checks' limit of the translations is a part of.
+double planMaat(const RekenModel& m, int nK) {
   double xmin = 1e15, xmax = -1e15, ymin = 1e15, ymax = -1e15;
   for (int i = 0; i < nK; ++i) {
     xmin = std::min(xmin, m.knopen[i].x);
@@ -139,10 +140,18 @@ void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles, int nK
     ymin = std::min(ymin, m.knopen[i].y);
     ymax = std::max(ymax, m.knopen[i].y);
   }
+  return std::max(xmax - xmin, ymax - ymin);
+}
+
+}  // namespace
+
+void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles, int nK, const RekControleMaxima& mx) {
+  const double maxW = mx.maxW, maxRot = mx.maxRot;
+  const int knoopW = mx.knoopW, knoopRot = mx.knoopRot;
   if (!controles || nK <= 0) return;
   const std::string geval = g < m.aantalGevallen() ? "belastinggeval " + std::to_string(g + 1)
                                                     : "belastingcombinatie " + std::to_string(g - m.aantalGevallen() + 1);
-  const double maat = std::max(xmax - xmin, ymax - ymin);
+  const double maat = planMaat(m, nK);
   if (maxW > maat * m.verplaatsingsVerhouding) {
     m.controleVlag = true;
     if (!ctx.zelfTestAutomatisch) {
@@ -230,6 +239,7 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
     m.knoopResBPerGeval[g] = m.knoopResB;
   }
   m.status = g + 1;
+  m.tabellenNietActueel = 0;
   // Node envelopes: the case's own kind 0 (over the previous case's, its storage kept: the envelope of one case
   // is its own values), and the combination type of a combination.
   eigenKnoopOmhullende(m);
@@ -280,6 +290,7 @@ RekGevalTerm RekBewaarGevalTerm(const RekenModel& m) {
   t.staven = m.staafRes;
   t.ketenA = RekPakKetens(m.lijsten.huidigA.get());
   t.ketenB = RekPakKetens(m.lijsten.huidigB.get());
+  controleMaxima(t.knoopA.data(), 0, static_cast<int>(t.knoopA.size()), t.maxima);
   return t;
 }
 
@@ -320,13 +331,16 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
   return RekSuperponeerKetens(ctx, m, g, termen, 0, m.aantalStaven());
 }
 
-int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
-                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
+namespace {
+
+// Node results A (metA) and B (metB) of case g as the factored sum of the terms: term by term, as the load vector
+// adds the cases' loads, every value 0 plus its terms in order, taken a row at a time (each row written once). A
+// table not asked is left as it is.
+void somKnoopRijen(RekenModel& m, int g, const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool metA,
+                   bool metB) {
   const int nK = m.aantalKnopen();
-  m.knoopResA.resize(static_cast<std::size_t>(nK));
-  m.knoopResB.resize(static_cast<std::size_t>(nK));
-  // Term by term, as the load vector adds the cases' loads: every value is 0 plus its terms in order, taken a row
-  // at a time (each row written once).
+  if (metA) m.knoopResA.resize(static_cast<std::size_t>(nK));
+  if (metB) m.knoopResB.resize(static_cast<std::size_t>(nK));
   const std::size_t nT = termen.size();
   static thread_local std::vector<const RekKnoopResultaat*> bronA, bronB;
   static thread_local std::vector<double> factor;
@@ -338,33 +352,40 @@ int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
     bronB[j] = termen[j].first->knoopB.data();
     factor[j] = termen[j].second;
   }
+  if (metA && metB) {
+    for (int i = 0; i < nK; ++i) {
+      std::array<double, 6> a{}, b{};
+      for (std::size_t j = 0; j < nT; ++j) {
+        const double f = factor[j];
+        const std::array<double, 6>& ta = bronA[j][i].v;
+        const std::array<double, 6>& tb = bronB[j][i].v;
+        for (int c = 0; c < 6; ++c) {
+          a[c] += f * ta[c];
+          b[c] += f * tb[c];
+        }
+      }
+      m.knoopResA[i] = RekKnoopResultaat{g + 1, i + 1, a};
+      m.knoopResB[i] = RekKnoopResultaat{g + 1, i + 1, b};
+    }
+    return;
+  }
+  if (!metA && !metB) return;
+  // One of the two: the same sums of that one.
+  const std::vector<const RekKnoopResultaat*>& bron = metA ? bronA : bronB;
+  std::vector<RekKnoopResultaat>& doel = metA ? m.knoopResA : m.knoopResB;
   for (int i = 0; i < nK; ++i) {
-    std::array<double, 6> a{}, b{};
+    std::array<double, 6> a{};
     for (std::size_t j = 0; j < nT; ++j) {
       const double f = factor[j];
-      const std::array<double, 6>& ta = bronA[j][i].v;
-      const std::array<double, 6>& tb = bronB[j][i].v;
-      for (int c = 0; c < 6; ++c) {
-        a[c] += f * ta[c];
-        b[c] += f * tb[c];
-      }
+      const std::array<double, 6>& ta = bron[j][i].v;
+      for (int c = 0; c < 6; ++c) a[c] += f * ta[c];
     }
-    m.knoopResA[i] = RekKnoopResultaat{g + 1, i + 1, a};
-    m.knoopResB[i] = RekKnoopResultaat{g + 1, i + 1, b};
+    doel[i] = RekKnoopResultaat{g + 1, i + 1, a};
   }
-  if (ctx.afgebroken()) return REK_AFGEBROKEN;
-  RekCaseChecks(ctx, m, g, controles);
-  m.status = g + 1;
-  if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
-    const int type = m.kombinaties[g - m.aantalGevallen()].type;
-    if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);
-  }
-  return REK_OK;
 }
 
-int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
-                           const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
-  if (const int rc = RekSuperponeerKnopen(ctx, m, g, termen, controles); rc != REK_OK) return rc;
+// The bar end forces of case g as the factored sum of the terms (every value 0 plus its terms in order).
+void somStaven(RekenModel& m, int g, const std::vector<std::pair<const RekGevalTerm*, double>>& termen) {
   const std::size_t nS = m.staven.size();
   m.staafRes.resize(nS);
   const std::size_t nT = termen.size();
@@ -385,6 +406,11 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
     }
     m.staafRes[s] = RekStaafResultaat{g + 1, static_cast<int32_t>(s + 1), v};
   }
+}
+
+// The header of case g (the load totals summed, the rest from the node results A and B) and the bar end-force
+// extremes of the case (moment, shear, -, torque), as the chains' build keeps them, from the bar end forces.
+void kopEnExtremen(RekenModel& m, int g, const std::vector<std::pair<const RekGevalTerm*, double>>& termen) {
   RekGevalKop kop;
   for (const auto& [t, f] : termen) {
     kop.totaal1 += f * t->kop.totaal1;
@@ -393,13 +419,12 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
   m.gevalKop.totaal1 = kop.totaal1;
   m.gevalKop.totaal2 = kop.totaal2;
   RekCaseHeader(m, g);
-  eigenKnoopOmhullende(m);
-  // The bar end-force extremes of the case (moment, shear, -, torque), as the chains' build keeps them.
   RekResultaatLijsten& r = m.lijsten;
   for (int i = 0; i < 5; ++i) {
     r.extremen[2 * i] = -1e38;
     r.extremen[2 * i + 1] = 1e38;
   }
+  const std::size_t nS = m.staven.size();
   const RekGevalTerm& eerste = *termen.front().first;
   for (std::size_t s = 0; s < nS; ++s) {
     if (!eerste.ketenA.heeft[s]) continue;
@@ -413,6 +438,94 @@ int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
       }
     }
   }
+}
+
+// The combination type of case g, 0 for a load case or a type without a node envelope.
+int typeVan(const RekenModel& m, int g) {
+  if (g < m.aantalGevallen() || g - m.aantalGevallen() >= m.aantalKombinaties()) return 0;
+  const int type = m.kombinaties[g - m.aantalGevallen()].type;
+  return type >= 1 && type <= 10 ? type : 0;
+}
+
+}  // namespace
+
+int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
+                         const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
+  somKnoopRijen(m, g, termen, true, true);
+  m.tabellenNietActueel &= static_cast<uint8_t>(~(kRekTabelKnoopA | kRekTabelKnoopB));
+  if (ctx.afgebroken()) return REK_AFGEBROKEN;
+  RekCaseChecks(ctx, m, g, controles);
+  m.status = g + 1;
+  if (const int type = typeVan(m, g)) RekNodeEnvelopeUpdate(m, type);
+  return REK_OK;
+}
+
+int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
+                           const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles) {
+  if (const int rc = RekSuperponeerKnopen(ctx, m, g, termen, controles); rc != REK_OK) return rc;
+  somStaven(m, g, termen);
+  kopEnExtremen(m, g, termen);
+  eigenKnoopOmhullende(m);
+  m.tabellenNietActueel = 0;
+  m.lijsten.knoopOmhullendeNietActueel &= static_cast<uint16_t>(~1u);
+  return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
+}
+
+bool RekControlesStil(const RekenModel& m, const std::vector<std::pair<const RekGevalTerm*, double>>& termen,
+                      bool controles) {
+  const int nK = m.aantalKnopen();
+  if (!controles || nK <= 0) return true;
+  double w = 0, rot = 0;
+  for (const auto& [t, f] : termen) {
+    if (!t || static_cast<int>(t->knoopA.size()) < nK) return false;
+    w += std::fabs(f) * t->maxima.maxW;
+    rot += std::fabs(f) * t->maxima.maxRot;
+  }
+  // The rounding of the sums (and of these bounds) is far below the margin; a value that is not finite fails it.
+  constexpr double kMarge = 1.000001;
+  return w * kMarge <= planMaat(m, nK) * m.verplaatsingsVerhouding && rot * kMarge <= m.rotatieGrens;
+}
+
+int RekSuperponeerTabellenVan(RekContext& ctx, RekenModel& m, int g,
+                              const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles,
+                              unsigned tabellen) {
+  if ((tabellen & kRekTabelAlle) == kRekTabelAlle) return RekSuperponeerTabellen(ctx, m, g, termen, controles);
+  // The header and the extremes need every table: asked for, the whole sum.
+  if (tabellen & kRekTabelKop) return RekSuperponeerTabellen(ctx, m, g, termen, controles);
+  const bool metA = (tabellen & kRekTabelKnoopA) != 0 || !RekControlesStil(m, termen, controles);
+  const bool metB = (tabellen & kRekTabelKnoopB) != 0;
+  const bool metStaven = (tabellen & kRekTabelStaven) != 0;
+  // Marked first: a sum that stops half way leaves no table taken for the case's that is not.
+  m.tabellenNietActueel = static_cast<uint8_t>(kRekTabelAlle);
+  m.lijsten.knoopOmhullendeNietActueel |= 1u;
+  const int type = typeVan(m, g);
+  if (type) m.lijsten.knoopOmhullendeNietActueel |= static_cast<uint16_t>(1u << type);
+  somKnoopRijen(m, g, termen, metA, metB);
+  if (metA) m.tabellenNietActueel &= static_cast<uint8_t>(~kRekTabelKnoopA);
+  if (metB) m.tabellenNietActueel &= static_cast<uint8_t>(~kRekTabelKnoopB);
+  if (ctx.afgebroken()) return REK_AFGEBROKEN;
+  // Without A the checks were shown to find nothing: no message, no flag.
+  if (metA) RekCaseChecks(ctx, m, g, controles);
+  m.status = g + 1;
+  if (metStaven) {
+    somStaven(m, g, termen);
+    m.tabellenNietActueel &= static_cast<uint8_t>(~kRekTabelStaven);
+  }
+  return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
+}
+
+int RekVulTabellenAan(RekContext& ctx, RekenModel& m, int g,
+                      const std::vector<std::pair<const RekGevalTerm*, double>>& termen) {
+  const unsigned niet = m.tabellenNietActueel;
+  const bool eigen = (m.lijsten.knoopOmhullendeNietActueel & 1u) != 0;
+  if (niet == 0 && !eigen) return REK_OK;
+  if (termen.empty()) return REK_GEWEIGERD;
+  somKnoopRijen(m, g, termen, (niet & kRekTabelKnoopA) != 0, (niet & kRekTabelKnoopB) != 0);
+  if (niet & kRekTabelStaven) somStaven(m, g, termen);
+  if (niet & kRekTabelKop) kopEnExtremen(m, g, termen);
+  eigenKnoopOmhullende(m);
+  m.tabellenNietActueel = 0;
+  m.lijsten.knoopOmhullendeNietActueel &= static_cast<uint16_t>(~1u);
   return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
 }
 

@@ -63,6 +63,7 @@ struct RekGevalTerm {
   std::vector<RekKnoopResultaat> knoopA, knoopB;
   std::vector<RekStaafResultaat> staven;
   RekGevalKetens ketenA, ketenB;  // family 3 and family 4
+  RekControleMaxima maxima;       // the largest translation z and rotation of knoopA (its checks' maxima)
 };
 // The lists of an array packed (a missing array: no bars).
 RekGevalKetens RekPakKetens(const RekLijstArray* lijsten);
@@ -85,6 +86,28 @@ int RekSuperponeerGeval(RekContext& ctx, RekenModel& m, int g,
 // chains of the bars van .. tot - 1 into result block 0 (the lists of the other bars are left as they were).
 int RekSuperponeerTabellen(RekContext& ctx, RekenModel& m, int g,
                            const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
+// Whether the size checks of case g, summed from these terms, can give neither a message nor the check flag, found
+// without the sums: a value of the sum is at most sum |f| x the term's largest (RekGevalTerm::maxima), with a margin
+// for rounding; so where that is within the limits the sums' checks find nothing either. Also true when the checks
+// are off. False when it cannot be shown (the sums then decide).
+bool RekControlesStil(const RekenModel& m, const std::vector<std::pair<const RekGevalTerm*, double>>& termen,
+                      bool controles);
+// The tables of case g for readers that read only the tables `tabellen` (kRekTabel... bits) of it: those summed as
+// RekSuperponeerTabellen sums them, and the node results A as well unless RekControlesStil shows the checks silent;
+// the checks (messages, check flag) and the status as RekSuperponeerTabellen gives them. Every table not summed is
+// marked as not current (RekenModel::tabellenNietActueel) and keeps what it held (the header and the end-force
+// extremes are never summed here), and so are the case's own node envelope (kind 0) and the node envelope of a
+// combination's type (RekResultaatLijsten::knoopOmhullendeNietActueel): their readers refuse them. Every bit of a
+// summed table is that of RekSuperponeerTabellen. All of kRekTabelAlle: RekSuperponeerTabellen itself.
+int RekSuperponeerTabellenVan(RekContext& ctx, RekenModel& m, int g,
+                              const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles,
+                              unsigned tabellen);
+// The tables marked as not current summed after all (the same case g and terms as the sum that left them out), and
+// the case's own node envelope: the bits of RekSuperponeerTabellen, without the checks (they were made) and without
+// the node envelope of the type, which stays marked (the cases before are not in it). REK_OK at once when nothing is
+// marked.
+int RekVulTabellenAan(RekContext& ctx, RekenModel& m, int g,
+                      const std::vector<std::pair<const RekGevalTerm*, double>>& termen);
 // What of the tables outlasts case g once the next case writes its own over them: the node results A and B (as
 // RekSuperponeerTabellen sums them), their checks (messages, check flag), the status and, for a combination, the
 // node envelope of its type.  The bar end forces, the header, the case's own node envelope and the end-force

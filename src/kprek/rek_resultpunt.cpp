@@ -97,10 +97,14 @@ void RekResetResultLists(RekResultaatLijsten& r, int niveau) {
   }
   if (niveau == 0 || niveau == 1 || niveau == 2 || enkel) {
     r.knoopOmhullende[0] = {};
+    r.knoopOmhullendeNietActueel &= static_cast<uint16_t>(~1u);
     if (niveau == 0 || niveau == 1) r.langeDuurKnoop = {};
     if (niveau != 2)
       for (int k = 1; k <= 10; ++k)
-        if (gekozen(k)) r.knoopOmhullende[k] = {};
+        if (gekozen(k)) {
+          r.knoopOmhullende[k] = {};
+          r.knoopOmhullendeNietActueel &= static_cast<uint16_t>(~(1u << k));
+        }
     r.huidigA.reset();
     r.huidigB.reset();
     r.ketenNietActueel.clear();
@@ -131,6 +135,7 @@ void RekResetResultLists(RekResultaatLijsten& r, int niveau) {
   if (niveau == 0 || niveau == 5 || (enkel && soort == 5)) {
     RekFreeBlock(r.blok[5]);
     r.knoopOmhullende[5] = {};
+    r.knoopOmhullendeNietActueel &= static_cast<uint16_t>(~(1u << 5));
   }
   if (niveau == 0) {
     r.velden.clear();

@@ -147,6 +147,9 @@ struct RekResultaatLijsten {
     std::vector<RekKnoopResultaatMinMax> A, B;
   };
   std::array<KnoopOmhullende, 11> knoopOmhullende;
+  // Per kind (bit 1 << kind) whose node envelope misses cases it was to gather (a run that left out the node sums
+  // nobody reads); cleared when the kind is reset. RekGetEnvelopeBlock refuses a marked kind.
+  uint16_t knoopOmhullendeNietActueel = 0;
   KnoopOmhullende langeDuurKnoop;          // the long-term pair (short-term kept, then long minus short)
   // Lists (slot, bar) of each block that the last envelope update marked as new (allesGemerkt: every list).
   std::array<std::vector<std::pair<int, int>>, 11> gemerkt;

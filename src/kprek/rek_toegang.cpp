@@ -193,6 +193,8 @@ RekResultBlok* RekGetKindBlock(RekenModel* m, int soort) {
 
 const RekResultaatLijsten::KnoopOmhullende* RekGetEnvelopeBlock(const RekenModel* m, int soort) {
   if (!m || soort < 0 || soort > 10) return nullptr;
+  // an envelope that misses cases it was to gather is no envelope of them
+  if (m->lijsten.knoopOmhullendeNietActueel & (1u << soort)) return nullptr;
   return &m->lijsten.knoopOmhullende[static_cast<std::size_t>(soort)];
 }
 

@@ -36,7 +36,8 @@ void RekGetResultsTableAtPoint(RekContext& ctx, RekenModel* m, int staaf, float 
 // The twelve list arrays of result kind 0..10; another kind gives block 0, which holds the case just analysed.
 RekResultBlok* RekGetKindBlock(RekenModel* m, int soort);
 // The node envelope (minimum and maximum of the displacements A and the reactions B) of kind 0..10; null for
-// another kind (the current case's node results are RekenModel::knoopResA and knoopResB).
+// another kind (the current case's node results are RekenModel::knoopResA and knoopResB) and for a kind marked as
+// missing cases (RekResultaatLijsten::knoopOmhullendeNietActueel).
 const RekResultaatLijsten::KnoopOmhullende* RekGetEnvelopeBlock(const RekenModel* m, int soort);
 
 // First and last identifier of the intermediate results of the last case.

@@ -173,10 +173,24 @@ kprekdrv::KpRekCallbacks StaalToetsRun::Callbacks() {
     cb.cb5 = [this](kprek::RekenModel& rm, int i, int s) { return CbVoorSituatie(rm, i, s); };
     cb.cb6 = [this](kprek::RekenModel& rm, int i, int s) { return CbSituatie(rm, i, s); };
     cb.alleenLezen = true;  // the check reads the results of a combination and changes nothing they depend on
-    if (opties_.scherm)
+    if (opties_.scherm) {
         cb.ketenStaven = [this](kprek::RekenModel& rm, int i, const std::vector<std::pair<int, double>>& termen,
                                 std::vector<uint8_t>& staven) { return CbKetenStaven(rm, i, termen, staven); };
+        cb.tabellen = [this](kprek::RekenModel& rm, int i) { return CbTabellen(rm, i); };
+    }
     return cb;
+}
+
+unsigned StaalToetsRun::CbTabellen(kprek::RekenModel& rm, int index) {
+    // a hook may read anything of the combination
+    if (!gebonden_ || !gealloceerd_ || voorGeval || naElement || KPLIB_GetOptimalisatieBezig()) return kprek::kRekTabelAlle;
+    const int kombIndex = index - rm.aantalGevallen();
+    if (kombIndex < 0 || m_.g_pCombinaties == nullptr || kombIndex >= m_.g_pCombinaties->count) return kprek::kRekTabelAlle;
+    const int type = m_.g_pCombinaties->At<LoadCombination>(kombIndex)->Type;
+    unsigned t = 0;
+    if (type == 2) t |= kprek::kRekTabelKnoopA;
+    if ((type == 1 || type == 6) && OplegKrachtenNodig()) t |= kprek::kRekTabelKnoopB | kprek::kRekTabelStaven;
+    return t;
 }
 
 bool StaalToets_SelectieUitBalken(const std::string& tekst, const std::vector<StaalElement>& elementen,
@@ -298,8 +312,9 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     if (!StaalBuffers_NaarWerkrecord(buffers_, type, &werk_)) return 10002;
     situatie_ = situatie;
     if (voorGeval) voorGeval(geval, situatie, type);
-    if (type == 2) HorizontaleVerplaatsing(rm, geval, type);
-    if (type == 1 || type == 6) OplegKrachtenTabel(rm);
+    // a table the driver did not sum for the combination: the run cannot be trusted
+    if (type == 2 && !HorizontaleVerplaatsing(rm, geval, type)) return 10002;
+    if ((type == 1 || type == 6) && !OplegKrachtenTabel(rm)) return 10002;
     // the screen: only a fundamental combination summed from its load cases, in its one situation; decided before
     // the sum when the driver asked which chains to sum (CbKetenStaven), else here
     schermTermen_ = nullptr;
@@ -1149,11 +1164,19 @@ float StaalElement_EindKracht(const kprek::RekenModel& rm, int staaf, int knoop,
     return static_cast<float>(std::fabs(eigen + som) * 1000.0);
 }
 
-void StaalToetsRun::OplegKrachtenTabel(kprek::RekenModel& rm) {
+bool StaalToetsRun::OplegKrachtenNodig() const {
+    for (const StaalOplegSet& o : opleg_)
+        if (o.StartType == 2 || o.StartType == 3 || o.EindType == 2 || o.EindType == 3) return true;
+    return false;
+}
+
+bool StaalToetsRun::OplegKrachtenTabel(kprek::RekenModel& rm) {
     oplegKrachten_.clear();
-    bool nodig = false;
-    for (const StaalOplegSet& o : opleg_) nodig = nodig || o.StartType == 2 || o.StartType == 3 || o.EindType == 2 || o.EindType == 3;
-    if (!nodig) return;
+    if (!OplegKrachtenNodig()) return true;
+    if (!kprek::RekTabelActueel(rm, kprek::kRekTabelKnoopB | kprek::kRekTabelStaven)) {
+        ++tabelFouten_;
+        return false;
+    }
     for (std::size_t e = 0; e < elementen_.size(); ++e) {
         const StaalElement& el = elementen_[e];
         StaalOplegKracht r;
@@ -1165,9 +1188,14 @@ void StaalToetsRun::OplegKrachtenTabel(kprek::RekenModel& rm) {
                     StaalElement_EindKracht(rm, r.laatsteStaaf, r.eindKnoop, 1)};
         oplegKrachten_.push_back(r);
     }
+    return true;
 }
 
-void StaalToetsRun::HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type) {
+bool StaalToetsRun::HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type) {
+    if (!kprek::RekTabelActueel(rm, kprek::kRekTabelKnoopA)) {
+        ++tabelFouten_;
+        return false;
+    }
     const StaalHorVerplaatsing r = StaalToets_HorizontaleVerplaatsing(rm, alg_, [this](int staaf) {
         for (std::size_t p = 0; p < elementVanPositie_.size(); ++p)
             if (StaalStaafOpPositie(*c_, static_cast<int>(p)) == staaf) return elementVanPositie_[p];
@@ -1175,7 +1203,7 @@ void StaalToetsRun::HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, in
     });
     // the run's largest: |u| / allowed compared crosswise
     if (horMax_.toegestaan <= 0 || std::fabs(horMax_.u) * r.toegestaan < std::fabs(r.u) * horMax_.toegestaan) horMax_ = r;
-    if (r.element < 0 || r.element >= static_cast<int>(uc_.size())) return;
+    if (r.element < 0 || r.element >= static_cast<int>(uc_.size())) return true;
     const float u = std::min(r.verhouding, 999.0f);
     StaalUcElement& ue = uc_[static_cast<std::size_t>(r.element)];
     ++ue.situaties;
@@ -1183,6 +1211,7 @@ void StaalToetsRun::HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, in
     Maatgevend(ue, std::max(u, 0.0001f), geval);
     ue.status = std::max(ue.status, 1);
     UnityTeHoog(r.element, geval, type, u, kpstl::MLD_HORIZONTALE_VERPLAATSING);
+    return true;
 }
 
 bool StaalToets_KipWaarschuwing(const KpstlWerkRecord& w, int m) {
@@ -1655,6 +1684,9 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
                     const std::vector<std::string>& waarom = kprekdrv::KpRekenToestand().meldingen;
                     if (run.AantalKetenFouten() > 0)
                         u.melding += " (de toetsing las krachtlijnen van staven die voor deze combinatie niet waren "
+                                     "berekend: een programmafout)";
+                    else if (run.AantalTabelFouten() > 0)
+                        u.melding += " (de toetsing las resultaattabellen die voor deze combinatie niet waren "
                                      "berekend: een programmafout)";
                     else if (!waarom.empty())
                         u.melding += " (" + waarom.front() + ")";

@@ -149,6 +149,11 @@ public:
     // the elements hold, not the combination's results) and asks the chains of the bars of the others only.
     bool CbKetenStaven(kprek::RekenModel& rm, int index, const std::vector<std::pair<int, double>>& termen,
                        std::vector<uint8_t>& staven);
+    // Before a combination is summed from its load cases (KpRekCallbacks::tabellen): the result tables CbSituatie
+    // reads of it (kprek::kRekTabel... bits): the node displacements for the horizontal displacement of a
+    // characteristic combination, the reactions and bar end forces for the support forces when an element end is
+    // restrained at its bottom flange; every table when a hook may read them.
+    unsigned CbTabellen(kprek::RekenModel& rm, int index);
     kprekdrv::KpRekCallbacks Callbacks();
     // Releases the library's buffers and the per-run work arrays; the results (summaries, governing copies,
     // deflection stores, messages, unity values) stay until Reset or the end of the run object.
@@ -196,6 +201,8 @@ public:
     // found their bars' chains not summed (a program fault: the run stops).
     int AantalDeelsGesommeerd() const { return deelsGesommeerd_; }
     int AantalKetenFouten() const { return ketenFouten_; }
+    // Reads of a result table that was not summed for the combination (a program fault: the run stops).
+    int AantalTabelFouten() const { return tabelFouten_; }
     // The support forces of the last situation of a fundamental combination (filled when an element end is
     // restrained at its bottom flange).
     const std::vector<StaalOplegKracht>& OplegKrachten() const { return oplegKrachten_; }
@@ -328,9 +335,12 @@ private:
     std::vector<std::vector<int>> schermStaven_;
     const void* schermStavenModel_ = nullptr;
     bool SchermStaven(kprek::RekenModel& rm, int e, std::vector<uint8_t>& staven);
-    int deelsGesommeerd_ = 0, ketenFouten_ = 0;
-    void HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type);
-    void OplegKrachtenTabel(kprek::RekenModel& rm);
+    int deelsGesommeerd_ = 0, ketenFouten_ = 0, tabelFouten_ = 0;
+    // Whether some element end is restrained at its bottom flange (the support forces are read then).
+    bool OplegKrachtenNodig() const;
+    // false when the tables they read do not hold the combination (tabelFouten_ counted)
+    bool HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type);
+    bool OplegKrachtenTabel(kprek::RekenModel& rm);
     std::vector<StaalKrachtSet> kracht_;
     std::vector<StaalOplegSet> opleg_;
     std::vector<StaalTorsieSet> torsie_;

@@ -197,6 +197,7 @@ void KpRekGevalSom::LosGevallen(RekContext& ctx, RekAnalyse& an, RekenModel& m) 
     const std::size_t meldingen = ctx.meldingen.size();
     const bool controleVlag = m.controleVlag;
     const int status = m.status;
+    const uint8_t nietActueelB = m.tabellenNietActueel & kRekTabelKnoopB;
     std::vector<RekKnoopResultaat> knoopResB = m.knoopResB;
     std::vector<std::vector<RekKnoopResultaat>> perGeval = m.knoopResBPerGeval;
     for (int c = 0; c < nBG; ++c) {
@@ -215,6 +216,7 @@ void KpRekGevalSom::LosGevallen(RekContext& ctx, RekAnalyse& an, RekenModel& m) 
     m.controleVlag = controleVlag;
     m.status = status;
     m.knoopResB = std::move(knoopResB);
+    m.tabellenNietActueel = static_cast<uint8_t>((m.tabellenNietActueel & ~kRekTabelKnoopB) | nietActueelB);
     m.knoopResBPerGeval = std::move(perGeval);
 }
 
@@ -256,16 +258,19 @@ bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, i
     // The bars the callbacks will read, asked before anything of the case is summed.
     const bool deels = staven && staven->alleenLezen && staven->ketenStaven &&
                        staven->ketenStaven(m, g, termen_, staven_) && staven_.size() == m.staven.size();
+    const unsigned tabellen =
+        staven && staven->alleenLezen && staven->tabellen ? staven->tabellen(m, g) : unsigned{kRekTabelAlle};
     deels_ = -1, deelsTermen_.clear();
-    rc = RekSuperponeerTabellen(ctx, m, g, som_, an.controles);
+    rc = RekSuperponeerTabellenVan(ctx, m, g, som_, an.controles, tabellen);
     if (rc == REK_OK) {
         if (deels) {
             rc = RekSuperponeerKetensVan(ctx, m, g, som_, staven_);
-            if (!m.lijsten.ketenNietActueel.empty()) deels_ = g, deelsTermen_ = som_;
         } else {
             rc = RekSuperponeerKetens(ctx, m, g, som_, 0, m.aantalStaven());
         }
     }
+    if (!m.lijsten.ketenNietActueel.empty() || m.tabellenNietActueel != 0 || (m.lijsten.knoopOmhullendeNietActueel & 1u))
+        deels_ = g, deelsTermen_ = som_;
     ++gesommeerd_;
     laatste_ = g;
     laatsteTermen_ = termen_;
@@ -273,11 +278,13 @@ bool KpRekGevalSom::Som(RekContext& ctx, RekAnalyse& an, RekenModel& m, int g, i
 }
 
 int KpRekGevalSom::VulAan(RekContext& ctx, RekenModel& m) {
-    if (m.lijsten.ketenNietActueel.empty()) return REK_OK;
+    if (m.lijsten.ketenNietActueel.empty() && m.tabellenNietActueel == 0 && !(m.lijsten.knoopOmhullendeNietActueel & 1u))
+        return REK_OK;
     // Only the case the last Som left unfinished, on the model it was summed for, with the load cases it was
     // summed from (a model made again forgets them).
-    if (deels_ < 0 || model_ != &m || deelsTermen_.empty()) return REK_GEWEIGERD;
-    const int rc = RekVulKetensAan(ctx, m, deels_, deelsTermen_);
+    if (deels_ < 0 || model_ != &m || deelsTermen_.empty() || m.status != deels_ + 1) return REK_GEWEIGERD;
+    int rc = RekVulTabellenAan(ctx, m, deels_, deelsTermen_);
+    if (rc == REK_OK) rc = RekVulKetensAan(ctx, m, deels_, deelsTermen_);
     if (rc == REK_OK) deels_ = -1, deelsTermen_.clear();
     return rc;
 }

@@ -34,11 +34,15 @@ struct KpRekCallbacks {
     // factor), in order): the bars whose chains the callbacks of the case will read, staven[b] != 0 (one entry
     // per bar); false reads every bar. The chains of the other bars are then not summed and marked as not current
     // (kprek::RekSuperponeerKetensVan): no selection reads them. Before the case is written to the work file, and
-    // when the caller's command ends (KpRekGevalSom::VulAan), they are summed after all. The tables (node
-    // results, reactions, bar end forces, header) are always summed whole.
+    // when the caller's command ends (KpRekGevalSom::VulAan), they are summed after all.
     std::function<bool(kprek::RekenModel&, int geval, const std::vector<std::pair<int, double>>& termen,
                        std::vector<uint8_t>& staven)>
         ketenStaven;
+    // With alleenLezen, before a case is summed from its load cases: the result tables the callbacks of the case
+    // will read (kprek::kRekTabel... bits; empty: every table). The others are not summed and marked as not current
+    // (kprek::RekSuperponeerTabellenVan), and so are the case's node envelopes; the checks of the case give their
+    // messages as before. Completed with the chains (KpRekGevalSom::VulAan), the type's node envelope excepted.
+    std::function<unsigned(kprek::RekenModel&, int geval)> tabellen;
 };
 
 // The load situations of the loads subsystem: the generator (model, case index, combination type) starts the
@@ -92,11 +96,13 @@ class KpRekGevalSom {
  public:
     // The results of combination g (0-based over the load cases, then the combinations) into m as the sum of
     // its cases; false when g must be solved (m is then as it was).  rc: the code of the sum.
-    // staven: the callbacks' choice of the bars whose chains are summed (KpRekCallbacks::ketenStaven; null: all).
+    // staven: the callbacks' choice of the bars whose chains are summed and of the tables (KpRekCallbacks::ketenStaven,
+    // KpRekCallbacks::tabellen; null: all).
     bool Som(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g, int& rc,
              const KpRekCallbacks* staven = nullptr);
-    // The chains that the last Som left out summed after all, while m still holds that case: the case's lists
-    // whole, the same values as a Som of every bar. REK_OK when nothing was left out; else the code of the sum.
+    // The chains and tables that the last Som left out summed after all, while m still holds that case: the case's
+    // lists and tables whole, the same values as a Som of everything (the node envelope of the combination's type
+    // stays marked). REK_OK when nothing was left out; else the code of the sum.
     int VulAan(kprek::RekContext& ctx, kprek::RekenModel& m);
     // The terms of combination g (each load case kept with its factor); false when g cannot be summed.
     bool Termen(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int g,
@@ -149,7 +155,8 @@ class KpRekGevalSom {
     int gesommeerd_ = 0, opgelost_ = 0, perStaafGroep_ = 0, overgenomen_ = 0;
     int laatste_ = -1;
     std::vector<std::pair<int, double>> laatsteTermen_;
-    // The case whose chains the last Som summed for some bars only (-1: none), with its terms as the sum took them.
+    // The case whose chains or tables the last Som summed in part only (-1: none), with its terms as the sum took
+    // them.
     int deels_ = -1;
     std::vector<std::pair<const kprek::RekGevalTerm*, double>> deelsTermen_;
     std::vector<uint8_t> staven_;

@@ -51,6 +51,12 @@ int32_t Woord(const uint8_t* rij, int w) {
 bool Beeld(const RekenModel& m, int code, std::vector<uint8_t>& b, int& n) {
     const int w = RekTableRowWidth(code);
     if (w == 0) return false;
+    // a result table that does not hold the current case has no image
+    if ((code == TAB_GEVALKOP && !RekTabelActueel(m, kRekTabelKop)) ||
+        (code == TAB_KNOOPRES_A && !RekTabelActueel(m, kRekTabelKnoopA)) ||
+        (code == TAB_KNOOPRES_B && !RekTabelActueel(m, kRekTabelKnoopB)) ||
+        (code == TAB_STAAFRES && !RekTabelActueel(m, kRekTabelStaven)))
+        return false;
     n = 0;
     switch (code) {
     case TAB_KNOPEN:

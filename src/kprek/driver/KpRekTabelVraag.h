@@ -23,7 +23,8 @@ struct RekTableQuery {
 
 // Row width of a table code; 0 for a code the query does not know.
 int RekTableRowWidth(int code);
-// 0 with the query in *slot; -1 for a null model or an unknown code (the slot is then null).  A query held in
+// 0 with the query in *slot; -1 for a null model, an unknown code or a result table marked as not holding the
+// current case (RekenModel::tabellenNietActueel) (the slot is then null).  A query held in
 // the slot is released first.  Key positions are 1-based word positions; a key value of 0 matches every row.
 int RekQueryTable(const kprek::RekenModel* m, int code, const int32_t* posities, const int32_t* waarden, int aantal,
                   RekTableQuery** slot);

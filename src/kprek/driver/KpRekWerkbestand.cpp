@@ -415,6 +415,7 @@ void NeemOver(RekenModel& m, Gelezen& g) {
     m.knoopResA.swap(g.A);
     m.knoopResB.swap(g.B);
     m.staafRes.swap(g.staven);
+    m.tabellenNietActueel = 0;
     m.lijsten.huidigA = std::move(g.huidigA);
     m.lijsten.huidigB = std::move(g.huidigB);
     m.lijsten.ketenNietActueel.clear();
@@ -693,9 +694,9 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
 
 bool KpRekWerkbestand::Case(RekenModel& m, int geval, int subCase, int richting, int variant) {
     if (geval < 1 || geval > nBG_ + nBC_) return false;
-    // A case whose chains were summed for some bars only is no record: the one held before (another sum of the
-    // case) goes too, so that the case is made again when asked for.
-    if (richting == kSchrijven && !m.lijsten.ketenNietActueel.empty()) {
+    // A case whose chains were summed for some bars only, or whose tables in part, is no record: the one held
+    // before (another sum of the case) goes too, so that the case is made again when asked for.
+    if (richting == kSchrijven && (!m.lijsten.ketenNietActueel.empty() || m.tabellenNietActueel != 0)) {
         DropCase(geval, subCase != 0, variant);
         return false;
     }

@@ -14,6 +14,7 @@
 #include "rek_omhullende.h"
 #include "rek_resultaten.h"
 #include "rek_test_bouwer.h"
+#include "rek_toegang.h"
 #include "rek_zebkop.h"
 
 using namespace kprek;
@@ -588,4 +589,108 @@ TEST(RekLijsten, ChainsSummedForSomeBarsOnlyAreNeverReadForTheOthers) {
   ASSERT_EQ(RekSuperponeerKetensVan(t.b.ctx, m, 2, termen, std::vector<uint8_t>{1}), REK_OK);
   EXPECT_TRUE(m.lijsten.ketenNietActueel.empty());
   for (std::size_t s = 0; s < nS; ++s) EXPECT_TRUE(gelijk(s)) << "bar " << s;
+}
+
+// A combination whose readers read some of its tables only: those tables have the bits of the whole sum, the others
+// are marked (and so are the case's node envelopes) and their readers refuse them; completed, every table, the header,
+// the extremes and the case's own node envelope have the whole sum's bits, while the type's node envelope stays
+// marked. The checks' messages and flag are those of the whole sum, whether the bound leaves A out or not.
+TEST(RekLijsten, TablesSummedForTheirReadersOnlyAreNeverReadForTheOthers) {
+  Twee t;
+  RekenModel& m = t.b.m;
+  const std::vector<RekGevalTerm> gevallen = t.gevalTermen();
+  ASSERT_EQ(gevallen.size(), 2u);
+  const std::vector<std::pair<const RekGevalTerm*, double>> termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
+  const std::vector<std::pair<const RekGevalTerm*, double>> ander = {{&gevallen[0], 1.0}, {&gevallen[1], -0.5}};
+  // the whole sum of combination 1 (case 2, type 1): the reference
+  ASSERT_EQ(RekSuperponeerTabellen(t.b.ctx, m, 2, termen, true), REK_OK);
+  const std::vector<RekKnoopResultaat> volA = m.knoopResA, volB = m.knoopResB;
+  const std::vector<RekStaafResultaat> volS = m.staafRes;
+  const RekGevalKop volKop = m.gevalKop;
+  double volExtremen[10];
+  std::copy(std::begin(m.lijsten.extremen), std::end(m.lijsten.extremen), volExtremen);
+  const RekResultaatLijsten::KnoopOmhullende volEigen = m.lijsten.knoopOmhullende[0];
+  auto zelfde = [](const auto& a, const auto& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+  };
+  auto zelfdeOmhullende = [](const RekResultaatLijsten::KnoopOmhullende& a, const RekResultaatLijsten::KnoopOmhullende& b) {
+    for (int ab = 0; ab < 2; ++ab) {
+      const auto& x = ab == 0 ? a.A : a.B;
+      const auto& y = ab == 0 ? b.A : b.B;
+      if (x.size() != y.size()) return false;
+      for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i].gezet != y[i].gezet || x[i].knoop != y[i].knoop || x[i].min != y[i].min || x[i].max != y[i].max)
+          return false;
+    }
+    return true;
+  };
+  for (const unsigned tabellen : {0u, unsigned{kRekTabelKnoopA}, unsigned{kRekTabelKnoopB | kRekTabelStaven},
+                                  unsigned{kRekTabelKnoopA | kRekTabelKnoopB | kRekTabelStaven}}) {
+    SCOPED_TRACE(testing::Message() << "tables " << tabellen);
+    // another combination's tables first: what a table left out would otherwise show
+    ASSERT_EQ(RekSuperponeerTabellen(t.b.ctx, m, 2, ander, true), REK_OK);
+    ASSERT_EQ(m.tabellenNietActueel, 0);
+    ASSERT_EQ(RekSuperponeerTabellenVan(t.b.ctx, m, 2, termen, true, tabellen), REK_OK);
+    EXPECT_EQ(m.status, 3);
+    // the checks of this beam are silent within their bound: A is summed only when asked
+    EXPECT_EQ(RekTabelActueel(m, kRekTabelKnoopA), (tabellen & kRekTabelKnoopA) != 0);
+    EXPECT_EQ(RekTabelActueel(m, kRekTabelKnoopB), (tabellen & kRekTabelKnoopB) != 0);
+    EXPECT_EQ(RekTabelActueel(m, kRekTabelStaven), (tabellen & kRekTabelStaven) != 0);
+    EXPECT_FALSE(RekTabelActueel(m, kRekTabelKop));
+    if (tabellen & kRekTabelKnoopA) EXPECT_TRUE(zelfde(m.knoopResA, volA));
+    else EXPECT_FALSE(zelfde(m.knoopResA, volA));
+    if (tabellen & kRekTabelKnoopB) EXPECT_TRUE(zelfde(m.knoopResB, volB));
+    if (tabellen & kRekTabelStaven) EXPECT_TRUE(zelfde(m.staafRes, volS));
+    else EXPECT_FALSE(zelfde(m.staafRes, volS));
+    EXPECT_EQ(RekGetEnvelopeBlock(&m, 0), nullptr);
+    EXPECT_EQ(RekGetEnvelopeBlock(&m, 1), nullptr);
+    EXPECT_NE(RekGetEnvelopeBlock(&m, 2), nullptr);
+    ASSERT_EQ(RekVulTabellenAan(t.b.ctx, m, 2, termen), REK_OK);
+    EXPECT_EQ(m.tabellenNietActueel, 0);
+    EXPECT_TRUE(zelfde(m.knoopResA, volA));
+    EXPECT_TRUE(zelfde(m.knoopResB, volB));
+    EXPECT_TRUE(zelfde(m.staafRes, volS));
+    EXPECT_EQ(m.gevalKop.geval, volKop.geval);
+    EXPECT_EQ(std::memcmp(m.gevalKop.maxTranslatie.data(), volKop.maxTranslatie.data(), 3 * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(m.gevalKop.somKracht.data(), volKop.somKracht.data(), 3 * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(&m.gevalKop.totaal1, &volKop.totaal1, sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(m.lijsten.extremen, volExtremen, sizeof volExtremen), 0);
+    EXPECT_TRUE(zelfdeOmhullende(m.lijsten.knoopOmhullende[0], volEigen));
+    EXPECT_NE(RekGetEnvelopeBlock(&m, 0), nullptr);
+    EXPECT_EQ(RekGetEnvelopeBlock(&m, 1), nullptr);  // the cases before are not in it
+  }
+  // every table asked: the whole sum, nothing marked
+  ASSERT_EQ(RekSuperponeerTabellenVan(t.b.ctx, m, 2, termen, true, kRekTabelAlle), REK_OK);
+  EXPECT_EQ(m.tabellenNietActueel, 0);
+  EXPECT_TRUE(zelfde(m.staafRes, volS));
+  // The checks: with limits the sums exceed (a ten-thousandth of them), the messages and the flag of the whole sum,
+  // A summed for them; with the checks off, none and A left out.
+  struct Geval {
+    double verhouding, rotatie;
+    bool controles;
+  };
+  for (const Geval& c : {Geval{1e-7, 0.1, true}, Geval{0.1, 1e-7, true}, Geval{1e-7, 1e-7, true}, Geval{1e-7, 1e-7, false}}) {
+    SCOPED_TRACE(testing::Message() << c.verhouding << " " << c.rotatie << " " << c.controles);
+    m.verplaatsingsVerhouding = c.verhouding;
+    m.rotatieGrens = c.rotatie;
+    t.b.ctx.meldingen.clear();
+    m.controleVlag = false;
+    ASSERT_EQ(RekSuperponeerTabellen(t.b.ctx, m, 2, termen, c.controles), REK_OK);
+    const std::vector<RekMelding> heel = t.b.ctx.meldingen;
+    const bool vlag = m.controleVlag;
+    EXPECT_EQ(heel.empty(), !c.controles);
+    t.b.ctx.meldingen.clear();
+    m.controleVlag = false;
+    ASSERT_EQ(RekSuperponeerTabellen(t.b.ctx, m, 2, ander, true), REK_OK);
+    t.b.ctx.meldingen.clear();
+    m.controleVlag = false;
+    EXPECT_EQ(RekControlesStil(m, termen, c.controles), !c.controles);
+    ASSERT_EQ(RekSuperponeerTabellenVan(t.b.ctx, m, 2, termen, c.controles, 0), REK_OK);
+    ASSERT_EQ(t.b.ctx.meldingen.size(), heel.size());
+    for (std::size_t i = 0; i < heel.size(); ++i) EXPECT_EQ(t.b.ctx.meldingen[i].tekst, heel[i].tekst);
+    EXPECT_EQ(m.controleVlag, vlag);
+    EXPECT_EQ(RekTabelActueel(m, kRekTabelKnoopA), c.controles);
+  }
+  m.verplaatsingsVerhouding = m.rotatieGrens = 0.1;
+  EXPECT_TRUE(RekControlesStil(m, termen, true));
 }

@@ -298,6 +298,94 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                                            Reeks{17u, 300, true, 256, true, true, false, 0, 0, true},
                                            Reeks{18u, 200, false, 0, false, true, false, 0, 0, true}));
 
+// The exact merge takes a part of the stretch only where it is longer than a millimetre and the source exceeds
+// the chain at its middle by more than 1e-10 of their size; the update decides without it those sources that
+// stay below the chain's pieces that far inside their ends.  Per bar a source that exceeds a constant shear of
+// 100 (the tolerance 1e-8) from an end of the bar up to a crossing d from it, by f tolerances at the middle of
+// that part, on the maximum or (below) on the minimum chain: it wins exactly where d > 1 mm and f > 1.  Within
+// 0.6 mm of the end the 1.1 mm sources stay below the chain by more than the tolerance: an update that looked
+// 0.1 mm less far inside the ends would leave them out.
+TEST(RekEnvelopeCopy, SourcesCrossingTheEnvelopeNearAnEndAreMergedAsTheExactMergeWould) {
+  const struct {
+    bool maximum, begin;
+    double d, f;  // crossing from the end (m), excess at the middle of the part in tolerances
+    bool wint;
+  } rij[kStaven] = {
+      {true, true, 0.0008, 1.5, false},  {true, true, 0.0011, 1.05, true},   {true, false, 0.0011, 1.05, true},
+      {false, true, 0.0011, 1.05, true}, {false, false, 0.0008, 1.5, false}, {true, true, 0.0011, 0.9, false},
+      {true, true, 0.003, 1.05, true},   {true, false, 0.0003, 3.0, false},  {false, false, 0.0013, 1.05, true},
+      {true, true, 0.0, 0.0, false},
+  };
+  for (const int bits : {512, 256, 0}) {
+    if (bits > RekEnvelopeVectorBitsAvailable()) continue;
+    SCOPED_TRACE(bits == 512 ? "AVX-512 form" : bits == 256 ? "AVX2 form" : "plain form");
+    struct Breedte {
+      int vorig;
+      ~Breedte() { RekEnvelopeVectorBits(vorig); }
+    } breedte{RekEnvelopeVectorBits(bits)};
+    // Shear c_2 + c_1 x on x in [0, 1]: the chain 100, the source 100 +- c (d - x) from the start
+    // (100 +- c (x - (1 - d)) to the end), c = 2 f 1e-8 / d: f 1e-8 at the middle of the part.
+    auto punt = [](int s, double c2, double c1, int id) {
+      RekResultPoint p;
+      p.RI = 3;
+      p.staaf = s + 1;
+      p.start = 0;
+      p.lengte = 1;
+      p.punt = 1;
+      p.c[1] = c1;
+      p.c[2] = c2;
+      p.c[3] = -40;
+      p.c[6] = 5000;
+      p.bg = p.id2 = p.id3 = id;
+      return p;
+    };
+    auto torsie = [](int s, int id) {
+      RekResultPoint t;
+      t.RI = 4;
+      t.staaf = s + 1;
+      t.start = 0;
+      t.lengte = 1;
+      t.punt = 1;
+      t.c[2] = 3;
+      t.c[4] = 800;
+      t.bg = t.id2 = t.id3 = id;
+      return t;
+    };
+    Vergelijking v;
+    for (int g = 0; g < 3; ++g) {
+      std::vector<RekLijst> A, B;
+      for (int s = 0; s < kStaven; ++s) {
+        double c2 = 100, c1 = 0;
+        if (g == 2 && rij[s].d > 0) {
+          const double c = 2 * rij[s].f * 1e-8 / rij[s].d * (rij[s].maximum ? 1 : -1);
+          if (rij[s].begin) {
+            c2 += c * rij[s].d;
+            c1 = -c;
+          } else {
+            c2 -= c * (1 - rij[s].d);
+            c1 = c;
+          }
+        } else if (g == 2) {
+          c1 = -2e-6;  // meets the chain at the start and stays below it
+        }
+        A.push_back(RekLijst{punt(s, c2, c1, g + 1)});
+        B.push_back(RekLijst{torsie(s, g + 1)});
+      }
+      v.geval(A, B, g + 1);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_EQ(v.vergelijk(3), kStaven * 12);
+    const RekResultBlok& blok = v.m.lijsten.blok[1];
+    for (int s = 0; s < kStaven; ++s) {
+      // The shear chain of the source's side: a piece of it taken over, or the chain as it was.
+      const int slot = rij[s].maximum ? 1 : 0;
+      const std::optional<RekLijst>& l = (*blok.slot[slot])[s];
+      ASSERT_TRUE(l) << "bar " << s + 1;
+      EXPECT_EQ(l->size(), rij[s].wint ? 2u : 1u) << "bar " << s + 1;
+    }
+  }
+}
+
 TEST(RekEnvelopeCopy, TheVectorWidthIsLoweredToWhatTheProcessorHas) {
   const int beschikbaar = RekEnvelopeVectorBitsAvailable();
   ASSERT_TRUE(beschikbaar == 0 || beschikbaar == 256 || beschikbaar == 512);

@@ -236,6 +236,69 @@ TEST(RekPolynomialStaysAtMost, NeverPassesAPolynomialAboveTheLimitAndPassesOnesM
   EXPECT_FALSE(RekPolynomialStaysAtMost(vlak, 0, 0, 1, 1.0));  // degree 0 is not its case
 }
 
+// The test of the pieces behind an envelope cell, four pieces at a time in every vector form, on random pieces of
+// every degree over parts of a stretch about its anchor: never true where some piece's difference to the source
+// rises above the bound on the part the exact merge looks at (rand inside both ends; a fine grid), and true
+// wherever RekPolynomialStaysAtMost shows each piece's difference below it there (the same sums).
+TEST(RekEnvelopePieces, NeverPassAPieceTheSourceExceedsAndPassWhatTheBernsteinHullShows) {
+  std::mt19937_64 rng(1812);
+  std::uniform_real_distribution<double> u(0.0, 1.0), coef(-1.0, 1.0);
+  const int vormen[] = {0, 256, 512};
+  int getoetst = 0, waar = 0;
+  for (int g = 2; g <= 5; ++g) {
+    for (int proef = 0; proef < 3000; ++proef) {
+      const int n = 1 + static_cast<int>(u(rng) * 9);
+      const double R = 0.01 + 3 * u(rng), rand = 0.0005 - 1e-9;
+      // The source and the pieces near it: a piece is the source less a small random polynomial, so that the
+      // differences are of the size of the bound and cross it now and then.
+      double t[6] = {0, 0, 0, 0, 0, 0}, e[9][6] = {}, yl[9], yh[9];
+      for (int m = 0; m <= g; ++m) t[m] = coef(rng) / std::pow(R, m);
+      const int kant = u(rng) < 0.5 ? 0 : 1;
+      const double teken = kant == 1 ? 1.0 : -1.0;
+      // Cuts of [-R, R], the parts at least 1.2 mm long.
+      std::vector<double> snede{-R};
+      for (int i = 1; i < n; ++i) snede.push_back(-R + 2 * R * i / n);
+      snede.push_back(R);
+      double hoogste = -1e300;  // the largest difference on the inner parts
+      for (int i = 0; i < n; ++i) {
+        yl[i] = snede[static_cast<size_t>(i)];
+        yh[i] = std::max(snede[static_cast<size_t>(i) + 1], yl[i] + 0.0012);
+        for (int m = 0; m <= g; ++m) e[i][m] = t[m] - teken * 1e-3 * coef(rng) / std::pow(R, m);
+        e[i][0] += teken * 1e-3 * u(rng);
+        for (int k = 0; k <= 400; ++k) {
+          const double y = yl[i] + rand + (yh[i] - yl[i] - 2 * rand) * k / 400;
+          double v = 0;
+          for (int m = g; m >= 0; --m) v = v * y + teken * (t[m] - e[i][m]);
+          hoogste = std::max(hoogste, v);
+        }
+      }
+      SCOPED_TRACE(testing::Message() << "degree " << g << ", pieces " << n << ", case " << proef);
+      // Per piece the Bernstein hull of its difference on its inner part.
+      const auto hull = [&](double toets) {
+        for (int i = 0; i < n; ++i) {
+          double D[6] = {0, 0, 0, 0, 0, 0};
+          for (int m = 0; m <= g; ++m) D[m] = teken * (t[m] - e[i][m]);
+          if (!RekPolynomialStaysAtMost(D, g, yl[i] + rand, yh[i] - rand, toets)) return false;
+        }
+        return true;
+      };
+      for (const int bits : vormen) {
+        // Just below the largest difference: some piece is exceeded.
+        EXPECT_FALSE(RekEnvelopePiecesCannotWin(bits, g, e, yl, yh, n, t, kant, hoogste - 1e-12, rand)) << bits;
+        for (const double boven : {1e-5, 1e-4, 1e-3}) {
+          const double toets = hoogste + boven;
+          if (hull(toets)) {
+            EXPECT_TRUE(RekEnvelopePiecesCannotWin(bits, g, e, yl, yh, n, t, kant, toets, rand)) << bits;
+            ++waar;
+          }
+          ++getoetst;
+        }
+      }
+    }
+  }
+  EXPECT_GT(waar, getoetst / 4);  // the hull shows many of them below
+}
+
 TEST(RekSplitResultPoint, SplitsAndKeepsTheBeddedCoordinateGoing) {
   RekLijst k{moment(0, 6, 0, 10)};
   k[0].c[7] = -100;  // a bedded point

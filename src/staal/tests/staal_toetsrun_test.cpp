@@ -12,6 +12,7 @@
 #include "KpModel.h"
 #include "KpXmlProject.h"
 #include "KpRekVoortgang.h"
+#include "KpRekWerkbestand.h"
 #include "KpRekenen.h"
 #include "StaalGeg.h"
 #include "StaalInvoer.h"
@@ -249,6 +250,69 @@ TEST_F(StaalRun, ASecondCommandChecksTheCombinationTheDriverHolds) {
         EXPECT_EQ(run.AantalElementToetsen(), 1) << keer;
         EXPECT_NEAR(run.Unities()[0].unity[kUcKip], 0.6196, 0.0062) << keer;
     }
+}
+
+// The unattended run (screen on, no unity lists) has the driver sum of a combination only the result tables its
+// checks read: the node displacements of a characteristic combination (the horizontal displacement), nothing of the
+// others here (no element end restrained at its bottom flange). It writes what the run summing every table writes,
+// and the model holds the last combination whole afterwards. A table the check reads but that was not summed (a
+// wrong declaration) stops the run as a program fault.
+TEST_F(StaalRun, TheUnattendedRunSumsTheTablesItReadsOnlyAndRefusesTheOthers) {
+    // the load case loaded all at once: no load situations, so the combinations are sums of it
+    g_Model.g_pBelGevallen->At<LoadCase>(0)->LoadUnloadType = 0;
+    g_Model.g_AlgGeg.Status[1] = 0;
+    // (the work file of the test process would replay the combinations of a run before: a run sums them anew)
+    auto draai = [](bool scherm, std::string& tekst) {
+        kprekdrv::KpRekWerkbestandVanProces().Reset();
+        StaalToetsOpties o;
+        o.ucLijsten = false;
+        o.scherm = scherm;
+        StaalToetsRun run(g_Model, nullptr, o);
+        const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+        EXPECT_TRUE(u.gelukt) << u.melding;
+        EXPECT_EQ(run.AantalTabelFouten(), 0);
+        EXPECT_EQ(run.AantalDeelsGesommeerd(), scherm ? 1 : 0);  // the fundamental combination, summed
+        std::ostringstream uit;
+        SchrijfStaalUitvoer(uit, "p.xml", run, u.aantalCombinaties);
+        tekst = uit.str();
+    };
+    for (const int type : {3, 2}) {
+        SCOPED_TRACE(testing::Message() << "type of combination 2: " << type);
+        ZetType(1, type);
+        std::string alle, deels;
+        draai(false, alle);
+        draai(true, deels);
+        EXPECT_EQ(deels, alle);
+        EXPECT_NE(alle.find("combinations 2"), std::string::npos);
+        const kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
+        ASSERT_NE(rm, nullptr);
+        EXPECT_EQ(rm->tabellenNietActueel, 0);
+        EXPECT_EQ(rm->knoopResA.size(), rm->knopen.size());
+        EXPECT_EQ(rm->staafRes.size(), rm->staven.size());
+    }
+    // combination 2 characteristic, its tables declared as unread: the horizontal displacement refuses them
+    StaalToetsOpties o;
+    o.ucLijsten = false;
+    StaalToetsRun run(g_Model, nullptr, o);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    kprekdrv::KpRekCallbacks cb = run.Callbacks();
+    int gevraagd = 0;
+    cb.tabellen = [&](kprek::RekenModel&, int) {
+        ++gevraagd;
+        return 0u;
+    };
+    kprekdrv::KpRekGevalSom som;
+    kprekdrv::KpRekenStaat& staat = kprekdrv::KpRekenToestand();
+    kprekdrv::KpRekGevalSom* was = staat.gevalSom;
+    staat.gevalSom = &som;
+    kprek::RekModel_ResetStatus(*kprekdrv::KpHuidigRekenModel());
+    kprekdrv::KpRekWerkbestandVanProces().Reset();
+    const int nBG = g_Model.g_pBelGevallen->count;
+    const bool gelukt = kprekdrv::RekenenFn(nullptr, g_Model, nBG + 2, cb);
+    staat.gevalSom = was;
+    EXPECT_FALSE(gelukt);
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(run.AantalTabelFouten(), 1);
 }
 
 TEST_F(StaalRun, OutputKind3ChecksOnlyTheCombinationsWithTheirFlagSet) {

@@ -14,6 +14,7 @@
 #include "KpRekAlleCombinaties.h"
 #include "KpRekKern.h"
 #include "KpRekLock.h"
+#include "KpRekTabelVraag.h"
 #include "KpRekTestProject.h"
 #include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
@@ -533,6 +534,94 @@ TEST_F(KpRekenenTest, ACombinationSummedForTheBarsItsCallbacksReadIsWholeWhereve
         EXPECT_EQ(som.VulAan(*s.ctx, m), 0);
         EXPECT_TRUE(m.lijsten.ketenNietActueel.empty());
         for (std::size_t b = 0; b < nS; ++b) EXPECT_TRUE(gelijk(m, b)) << "bar " << b;
+    }
+}
+
+// A combination whose reading callbacks read its bar end forces only: inside the callbacks those have the bits of
+// the whole sum, while the node results and the header are marked and a table query of them refused; the case
+// written to the work file (when the process keeps one) and the model's tables after the completion are the whole
+// sum's, bit for bit.
+TEST_F(KpRekenenTest, ACombinationSummedForTheTablesItsCallbacksReadIsWholeWhereverItIsKept) {
+    GeinstalleerdeSom g;
+    KpRekenStaat& s = g.s;
+    KpRekGevalSom& som = g.som;
+    KpRekWerkbestand& wrk = KpRekWerkbestandVanProces();
+    struct Tabellen {
+        std::vector<kprek::RekKnoopResultaat> A, B;
+        std::vector<kprek::RekStaafResultaat> S;
+        std::array<double, 8> kop{};
+        explicit Tabellen(const kprek::RekenModel& m) : A(m.knoopResA), B(m.knoopResB), S(m.staafRes) {
+            std::copy(m.gevalKop.maxTranslatie.begin(), m.gevalKop.maxTranslatie.end(), kop.begin());
+            std::copy(m.gevalKop.somKracht.begin(), m.gevalKop.somKracht.end(), kop.begin() + 3);
+            kop[6] = m.gevalKop.totaal1, kop[7] = m.gevalKop.totaal2;
+        }
+        Tabellen() = default;
+    };
+    auto zelfde = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && !a.empty() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    };
+    auto heel = [&](const Tabellen& x, const Tabellen& y) {
+        return zelfde(x.A, y.A) && zelfde(x.B, y.B) && zelfde(x.S, y.S) && std::memcmp(x.kop.data(), y.kop.data(), sizeof x.kop) == 0;
+    };
+    // every table summed: the reference (and its record read back)
+    Tabellen vol, volRecord;
+    KpRekCallbacks alle;
+    alle.alleenLezen = true;
+    alle.cb6 = [&](kprek::RekenModel& m, int, int) {
+        vol = Tabellen(m);
+        return 0;
+    };
+    ASSERT_TRUE(RekenenFn(nullptr, g_Model, 3, alle));
+    ASSERT_FALSE(vol.A.empty());
+    if (wrk.Geldig()) {
+        kprek::RekenModel& m = *KpHuidigRekenModel();
+        ASSERT_TRUE(wrk.Case(m, 3, 0, KpRekWerkbestand::kLezen));
+        volRecord = Tabellen(m);
+        EXPECT_TRUE(heel(volRecord, vol));
+    }
+    // the same combination again, its bar end forces asked only (not replayed from the work file, not held)
+    wrk.Reset();
+    kprek::RekModel_ResetStatus(*KpHuidigRekenModel());
+    KpRekCallbacks staven;
+    staven.alleenLezen = true;
+    int gevraagd = 0, gelezen = 0;
+    staven.tabellen = [&](kprek::RekenModel&, int geval) {
+        ++gevraagd;
+        EXPECT_EQ(geval, 2);
+        return unsigned{kprek::kRekTabelStaven};
+    };
+    staven.cb6 = [&](kprek::RekenModel& m, int, int) {
+        ++gelezen;
+        EXPECT_TRUE(zelfde(m.staafRes, vol.S));
+        EXPECT_TRUE(kprek::RekTabelActueel(m, kprek::kRekTabelStaven));
+        for (const unsigned t : {kprek::kRekTabelKnoopA, kprek::kRekTabelKnoopB, kprek::kRekTabelKop})
+            EXPECT_FALSE(kprek::RekTabelActueel(m, t)) << t;
+        RekTableQuery* q = nullptr;
+        EXPECT_EQ(RekQueryTable(&m, kprek::TAB_STAAFRES, nullptr, nullptr, 0, &q), 0);
+        EXPECT_NE(q, nullptr);
+        for (const int code : {kprek::TAB_KNOOPRES_A, kprek::TAB_KNOOPRES_B, kprek::TAB_GEVALKOP}) {
+            EXPECT_EQ(RekQueryTable(&m, code, nullptr, nullptr, 0, &q), -1) << code;
+            EXPECT_EQ(q, nullptr) << code;
+        }
+        RekFreeTableQuery(q);
+        return 0;
+    };
+    ASSERT_TRUE(RekenenFn(nullptr, g_Model, 3, staven));
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(gelezen, 1);
+    kprek::RekenModel& m = *KpHuidigRekenModel();
+    if (wrk.Geldig()) {
+        // summed whole before the record was written; the record read back is that of the whole sum
+        EXPECT_EQ(m.tabellenNietActueel, 0);
+        EXPECT_TRUE(heel(Tabellen(m), vol));
+        ASSERT_TRUE(wrk.Case(m, 3, 0, KpRekWerkbestand::kLezen));
+        EXPECT_TRUE(heel(Tabellen(m), volRecord));
+    } else {
+        // what the command's end does
+        EXPECT_NE(m.tabellenNietActueel, 0);
+        EXPECT_EQ(som.VulAan(*s.ctx, m), 0);
+        EXPECT_EQ(m.tabellenNietActueel, 0);
+        EXPECT_TRUE(heel(Tabellen(m), vol));
     }
 }
 
