@@ -2908,7 +2908,12 @@ bool kanNietWinnen(KKeten& k, const RekLijst& lijst, const KBron& S,
     const double grens = grens0 - kFout * (sS + P.schaal);
     double d[6];
     for (int j = 0; j < 6; ++j) d[j] = teken * (t[j] - P.e[j]);
-    if (!verschilBlijftOnder(d, yl, yh, grens)) return false;
+    if (verschilBlijftOnder(d, yl, yh, grens)) continue;
+    // Else the part the exact merge looks at (S.rand inside both ends), by the Bernstein hull (as the pieces
+    // behind the cells).
+    int n = 5;
+    while (n > 0 && d[n] == 0) --n;
+    if (n == 0 || !(S.rand > 0) || !RekPolynomialStaysAtMost(d, n, yl + S.rand, yh - S.rand, grens)) return false;
   }
   return true;
 }

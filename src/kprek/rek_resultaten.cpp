@@ -32,29 +32,6 @@ void RekAddBarReactions(const RekStaafWerk& w, std::vector<RekKnoopResultaat>& r
 
 namespace {
 
-// RekNodeEnvelopeUpdate for the nodes van .. tot - 1 of a model's nodes, their results A and B in a[i - van],
-// b[i - van] (the same minima and maxima, node by node).
-void knoopOmhullendeRijen(RekenModel& m, int soort, const RekKnoopResultaat* a, const RekKnoopResultaat* b, int van,
-                          int tot) {
-  RekResultaatLijsten::KnoopOmhullende& o = m.lijsten.knoopOmhullende[soort];
-  const int nK = m.aantalKnopen();
-  for (int ab = 0; ab < 2; ++ab) {
-    const RekKnoopResultaat* bron = ab == 0 ? a : b;
-    std::vector<RekKnoopResultaatMinMax>& doel = ab == 0 ? o.A : o.B;
-    if (static_cast<int>(doel.size()) != nK) doel.assign(nK, RekKnoopResultaatMinMax{});
-    for (int i = van; i < tot; ++i) {
-      RekKnoopResultaatMinMax& d = doel[i];
-      d.knoop = i + 1;
-      for (int c = 0; c < 6; ++c) {
-        const double v = bron[i - van].v[c];
-        d.min[c] = d.gezet ? std::min(d.min[c], v) : v;
-        d.max[c] = d.gezet ? std::max(d.max[c], v) : v;
-      }
-      d.gezet = true;
-    }
-  }
-}
-
 // The largest translation z and rotation of node results A, over nodes van .. tot - 1 after the nodes before
 // (a[i - van] node i's): the first node of the largest value, as one pass over every node finds it.
 void controleMaxima(const RekKnoopResultaat* a, int van, int tot, RekControleMaxima& mx) {
@@ -573,50 +550,36 @@ RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& geva
   return v;
 }
 
-int RekSuperponeerKnopenInGroepen(RekContext& ctx, RekenModel& m, const std::vector<int>& gevallen,
-                                  const std::vector<std::vector<std::pair<const RekGevalTerm*, double>>>& termen,
-                                  std::size_t aantal, std::vector<RekControleMaxima>& maxima) {
+int RekControleMaximaInGroepen(RekContext& ctx, const RekenModel& m,
+                               const std::vector<const std::vector<std::pair<const RekGevalTerm*, double>>*>& termen,
+                               std::vector<RekControleMaxima>& maxima) {
   const int nK = m.aantalKnopen();
+  const std::size_t aantal = termen.size();
   maxima.assign(aantal, RekControleMaxima{});
-  if (aantal > gevallen.size() || aantal > termen.size()) return REK_OK;
-  // A group of nodes: the cases' rows of it (some 80 x 32 x 112 bytes at the limits) stay in the processor's
-  // caches over all the combinations.
+  // A group of nodes: the cases' rows of it (some 80 x 32 x 56 bytes at the limits) stay in the processor's caches
+  // over all the cases.
   constexpr int kGroep = 32;
-  std::array<RekKnoopResultaat, kGroep> A, B;
-  std::vector<const RekKnoopResultaat*> bronA, bronB;
+  std::array<RekKnoopResultaat, kGroep> A;
+  std::vector<const RekKnoopResultaat*> bronA;
   for (int van = 0; van < nK; van += kGroep) {
     if (ctx.afgebroken()) return REK_AFGEBROKEN;
     const int tot = std::min(nK, van + kGroep);
     for (std::size_t c = 0; c < aantal; ++c) {
-      const int g = gevallen[c];
-      const auto& t = termen[c];
+      const auto& t = *termen[c];
       const std::size_t nT = t.size();
       bronA.resize(nT);
-      bronB.resize(nT);
-      for (std::size_t j = 0; j < nT; ++j) {
-        bronA[j] = t[j].first->knoopA.data();
-        bronB[j] = t[j].first->knoopB.data();
-      }
+      for (std::size_t j = 0; j < nT; ++j) bronA[j] = t[j].first->knoopA.data();
       // Every value 0 plus its terms in order, as RekSuperponeerKnopen sums it.
       for (int i = van; i < tot; ++i) {
-        std::array<double, 6> a{}, b{};
+        std::array<double, 6> a{};
         for (std::size_t j = 0; j < nT; ++j) {
           const double f = t[j].second;
           const std::array<double, 6>& ta = bronA[j][i].v;
-          const std::array<double, 6>& tb = bronB[j][i].v;
-          for (int k = 0; k < 6; ++k) {
-            a[static_cast<std::size_t>(k)] += f * ta[static_cast<std::size_t>(k)];
-            b[static_cast<std::size_t>(k)] += f * tb[static_cast<std::size_t>(k)];
-          }
+          for (int k = 0; k < 6; ++k) a[static_cast<std::size_t>(k)] += f * ta[static_cast<std::size_t>(k)];
         }
-        A[static_cast<std::size_t>(i - van)] = RekKnoopResultaat{g + 1, i + 1, a};
-        B[static_cast<std::size_t>(i - van)] = RekKnoopResultaat{g + 1, i + 1, b};
+        A[static_cast<std::size_t>(i - van)].v = a;
       }
       controleMaxima(A.data(), van, tot, maxima[c]);
-      if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
-        const int type = m.kombinaties[g - m.aantalGevallen()].type;
-        if (type >= 1 && type <= 10) knoopOmhullendeRijen(m, type, A.data(), B.data(), van, tot);
-      }
     }
   }
   return REK_OK;

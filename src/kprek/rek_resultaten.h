@@ -114,14 +114,13 @@ int RekVulTabellenAan(RekContext& ctx, RekenModel& m, int g,
 // extremes are left as they were (the previous case's).  The first part of RekSuperponeerTabellen.
 int RekSuperponeerKnopen(RekContext& ctx, RekenModel& m, int g,
                          const std::vector<std::pair<const RekGevalTerm*, double>>& termen, bool controles);
-// The node sums of the first `aantal` of the cases gevallen (termen: each one's terms) in groups of nodes, every
-// case in order within a group: per case the checks' maxima (the nodes in order, as RekCaseChecks scans them) and
-// the node envelope of its combination type, per node the cases in order (RekNodeEnvelopeUpdate); the sums
-// themselves are not kept.  What RekSuperponeerKnopen gives per case, but for the tables it leaves and the checks'
-// messages, which RekCaseChecks then gives from the maxima, case after case.  Returns REK_OK or REK_AFGEBROKEN.
-int RekSuperponeerKnopenInGroepen(RekContext& ctx, RekenModel& m, const std::vector<int>& gevallen,
-                                  const std::vector<std::vector<std::pair<const RekGevalTerm*, double>>>& termen,
-                                  std::size_t aantal, std::vector<RekControleMaxima>& maxima);
+// The checks' maxima of cases summed from their terms (termen: each case's terms), from their node results A summed in
+// groups of nodes, every case in order within a group (the nodes in order, as RekCaseChecks scans them, and every
+// value summed as RekSuperponeerKnopen sums it: the same maxima); the sums themselves are not kept. RekCaseChecks
+// then gives the checks from the maxima, case after case. Returns REK_OK or REK_AFGEBROKEN.
+int RekControleMaximaInGroepen(RekContext& ctx, const RekenModel& m,
+                               const std::vector<const std::vector<std::pair<const RekGevalTerm*, double>>*>& termen,
+                               std::vector<RekControleMaxima>& maxima);
 
 // How a bar's chains lie in every one of a set of solved cases, per family (A, B): kKetenEenStuk, one polynomial
 // stretch or no points in each, the stretches all the same one (RekOneSameStretch: any sum of them is that piece,

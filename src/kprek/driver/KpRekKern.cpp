@@ -302,8 +302,9 @@ bool NaCombinatieLeestKetens(int type) {
 }
 
 // The combinations of a mode run -51 .. -60, all of them sums of the load cases, when nothing but the envelope of
-// their type reads a combination's chains: first every combination's node results in order (their checks and
-// the node envelope of the type; the last combination's whole tables, which are what the run leaves), then the chains into the envelope a group of bars at a time, every combination in
+// their type reads a combination's chains: first every combination's size checks in order (the node sums only
+// where a bound cannot show them silent; the node envelope of the type left out and marked; the last combination's
+// whole tables, which are what the run leaves), then the chains into the envelope a group of bars at a time, every combination in
 // order for a group before the next group. A bar's envelope takes only that bar's chains, each combination's in
 // order as before, so the envelopes are the same bits; the group's chains of all the load cases and its
 // envelope stay in the processor's caches over the combinations instead of the whole model's passing through
@@ -321,14 +322,24 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         if (uit == 0) uit = rc;
         return rc;
     };
-    // The node results of every combination but the last one by groups of nodes (the cases' rows of a group stay
-    // in the caches over the combinations): the node envelope of the type and each combination's check maxima;
-    // then the checks in the order of the combinations.
-    std::vector<RekControleMaxima> maxima;
-    if (n > 1)
-        if (const int rc = RekSuperponeerKnopenInGroepen(ctx, m, combinaties, termen,
-                                                         static_cast<std::size_t>(n - 1), maxima))
-            return fout(rc);
+    // The size checks of every combination but the last one: where a bound from the load cases shows them silent
+    // (RekControlesStil) they need no sums; the others' maxima from their node results summed by groups of nodes
+    // (the cases' rows of a group stay in the caches over the combinations); then the checks in the order of the
+    // combinations. The node envelope of the type is read by nothing after such a run (the results text and the
+    // designs read the chains' envelope): it is not made, and marked as missing the combinations.
+    std::vector<RekControleMaxima> maxima(static_cast<std::size_t>(std::max(n - 1, 0)));
+    std::vector<char> stil(maxima.size(), 1);
+    {
+        std::vector<const std::vector<std::pair<const RekGevalTerm*, double>>*> teSommeren;
+        std::vector<std::size_t> welke;
+        for (std::size_t i = 0; i < maxima.size(); ++i)
+            if (!RekControlesStil(m, termen[i], controles)) stil[i] = 0, teSommeren.push_back(&termen[i]), welke.push_back(i);
+        std::vector<RekControleMaxima> mx;
+        if (!teSommeren.empty())
+            if (const int rc = RekControleMaximaInGroepen(ctx, m, teSommeren, mx)) return fout(rc);
+        for (std::size_t k = 0; k < welke.size(); ++k) maxima[welke[k]] = mx[k];
+    }
+    if (n > 1 && type >= 1 && type <= 10) m.lijsten.knoopOmhullendeNietActueel |= static_cast<uint16_t>(1u << type);
     for (int i = 0; i < n; ++i) {
         const int g = combinaties[static_cast<std::size_t>(i)];
         RekSetProgress(ctx, m, geval, g, 1, 4, 0);
@@ -337,8 +348,12 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         // the next one's before anything reads them: only the last combination's tables are made whole.
         const auto& t = termen[static_cast<std::size_t>(i)];
         int rc = kprek::REK_OK;
-        if (i + 1 < n) RekCaseChecks(ctx, m, g, controles, m.aantalKnopen(), maxima[static_cast<std::size_t>(i)]);
-        else rc = RekSuperponeerTabellen(ctx, m, g, t, controles);
+        if (i + 1 < n) {
+            if (!stil[static_cast<std::size_t>(i)])
+                RekCaseChecks(ctx, m, g, controles, m.aantalKnopen(), maxima[static_cast<std::size_t>(i)]);
+        } else {
+            rc = RekSuperponeerTabellen(ctx, m, g, t, controles);
+        }
         som.TelGesommeerd();
         if (rc != kprek::REK_OK) return fout(rc);
         m.status = g + 1;

@@ -304,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
 // 100 (the tolerance 1e-8) from an end of the bar up to a crossing d from it, by f tolerances at the middle of
 // that part, on the maximum or (below) on the minimum chain: it wins exactly where d > 1 mm and f > 1.  Within
 // 0.6 mm of the end the 1.1 mm sources stay below the chain by more than the tolerance: an update that looked
-// 0.1 mm less far inside the ends would leave them out.
+// 0.1 mm less far inside the ends would leave them out.  The sources also split in two points at 0.5: their
+// stretches are not those of the cells, which were built for the whole bar, and the lists' own test decides.
 TEST(RekEnvelopeCopy, SourcesCrossingTheEnvelopeNearAnEndAreMergedAsTheExactMergeWould) {
   const struct {
     bool maximum, begin;
@@ -316,9 +317,12 @@ TEST(RekEnvelopeCopy, SourcesCrossingTheEnvelopeNearAnEndAreMergedAsTheExactMerg
       {true, true, 0.003, 1.05, true},   {true, false, 0.0003, 3.0, false},  {false, false, 0.0013, 1.05, true},
       {true, true, 0.0, 0.0, false},
   };
-  for (const int bits : {512, 256, 0}) {
+  for (int proef = 0; proef < 6; ++proef) {
+    const int bits = proef < 2 ? 512 : proef < 4 ? 256 : 0;
+    const bool gesplitst = proef % 2 == 1;
     if (bits > RekEnvelopeVectorBitsAvailable()) continue;
     SCOPED_TRACE(bits == 512 ? "AVX-512 form" : bits == 256 ? "AVX2 form" : "plain form");
+    SCOPED_TRACE(gesplitst ? "sources in two points" : "sources in one point");
     struct Breedte {
       int vorig;
       ~Breedte() { RekEnvelopeVectorBits(vorig); }
@@ -368,7 +372,14 @@ TEST(RekEnvelopeCopy, SourcesCrossingTheEnvelopeNearAnEndAreMergedAsTheExactMerg
         } else if (g == 2) {
           c1 = -2e-6;  // meets the chain at the start and stays below it
         }
-        A.push_back(RekLijst{punt(s, c2, c1, g + 1)});
+        RekLijst a{punt(s, c2, c1, g + 1)};
+        if (g == 2 && gesplitst) {
+          a[0].lengte = 0.5;
+          a.push_back(a[0]);
+          a[1].start = 0.5;
+          a[1].punt = 2;
+        }
+        A.push_back(a);
         B.push_back(RekLijst{torsie(s, g + 1)});
       }
       v.geval(A, B, g + 1);

@@ -25,6 +25,7 @@
 #include "kplib_selftest.h"
 #include "kplib_taal.h"
 #include "rek_resultpunt.h"
+#include "rek_toegang.h"
 #include "rek_zebkop.h"
 #include <cmath>
 
@@ -702,6 +703,7 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
         std::array<double, 10> extremen{};
         std::vector<std::string> meldingen;
         bool controleVlag = false;
+        bool knopenActueel = false;  // the type's node envelope is whole (RekGetEnvelopeBlock gives it)
         int32_t huidig = 0, basis = 0, stempel = 0;
         int status = 0;
     };
@@ -727,6 +729,7 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
             if (m.lijsten.blok[0].slot[e]) u.blok0[e] = *m.lijsten.blok[0].slot[e];
         }
         u.knopen = m.lijsten.knoopOmhullende[1];
+        u.knopenActueel = kprek::RekGetEnvelopeBlock(&m, 1) != nullptr;
         u.eigen = m.lijsten.knoopOmhullende[0];
         std::copy(std::begin(m.lijsten.extremen), std::end(m.lijsten.extremen), u.extremen.begin());
         for (const kprek::RekMelding& r : s.ctx->meldingen) u.meldingen.push_back(r.onderwerp + ": " + r.tekst);
@@ -773,7 +776,10 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
         winnaars = static_cast<int>(std::unique(ids.begin(), ids.end()) - ids.begin());
         EXPECT_GT(punten, 0);
         EXPECT_GE(winnaars, 4) << "more than a few combinations govern somewhere";
-        for (auto soort : {&Uitslag::knopen, &Uitslag::eigen})
+        // The type's node envelope, which nothing reads after such a run, is not made by groups: refused there.
+        EXPECT_FALSE(groepen.knopenActueel);
+        EXPECT_TRUE(perCombinatie.knopenActueel);
+        for (auto soort : {&Uitslag::eigen})
             for (auto kant : {&kprek::RekResultaatLijsten::KnoopOmhullende::A, &kprek::RekResultaatLijsten::KnoopOmhullende::B}) {
                 const auto& x = groepen.*soort.*kant;
                 const auto& y = perCombinatie.*soort.*kant;
@@ -784,7 +790,7 @@ TEST_F(KpRekenenTest, AModeRunByGroupsOfBarsGivesTheEnvelopeOfTheRunCombinationB
                     EXPECT_EQ(x[k].max, y[k].max) << "node " << k;
                 }
             }
-        // The own node envelope is the last combination's values; the type's differs from it somewhere.
+        // The own node envelope is the last combination's values.
         ASSERT_FALSE(groepen.eigen.A.empty());
         EXPECT_EQ(groepen.eigen.A.back().max, groepen.a.back().v);
         EXPECT_EQ(groepen.meldingen, perCombinatie.meldingen);
