@@ -349,9 +349,11 @@ void StaalGeg_HerinitOplegSets(StaalContext& c) {
 void GeintegreerdeBalk_Init(StaalContext& c, int i) {
     if (!c.rek) return;
     std::vector<KpBytes>& lijst = c.m.proj.stlIntLig;
-    const std::vector<StaalElement> velden = Staalvelden_Lees(c);
-    if (i < 0 || i >= static_cast<int>(velden.size())) return;
-    const int s = DoorsnedeVanElement(c, velden[static_cast<std::size_t>(i)]);
+    // element i's record alone (the initialisation comes here for every element: reading the whole list each time
+    // made it quadratic in the number of elements)
+    const ToetsGegevens t = Toets_GetGegevens(c.m, c.soort);
+    if (!t.velden || i < 0 || i >= static_cast<int>(t.velden->size())) return;
+    const int s = DoorsnedeVanElement(c, StaalLees<StaalElement>((*t.velden)[static_cast<std::size_t>(i)]));
     const uint8_t* d = Doorsnede(c.m, s);
     if (!d) return;
     if (static_cast<int>(lijst.size()) <= i) lijst.resize(static_cast<std::size_t>(i) + 1);

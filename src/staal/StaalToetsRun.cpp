@@ -262,6 +262,8 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         scherm_.assign(n, {});
         schermMax_.clear(), schermKlaar_ = false, schermUit_ = false, schermBron_ = {nullptr, nullptr}, schermTel_ = {-1, -1};
         schermBesluit_ = -1, schermWeg_.assign(n, 0), schermStaven_.clear(), schermStavenModel_ = nullptr;
+        schermKracht_.assign(n * 3, 0.0), schermKrachtVan_.assign(n, -1), schermAbs_.clear(), schermStempel_ = 0;
+        schermGewicht_.clear(), schermSnel_.clear(), schermSnelWeg_.assign(n, 0);
         kipLezing_.assign(n, {});
         vasteDoorsneden_.assign(n, {});
         if (opties_.ucLijsten)
@@ -903,10 +905,14 @@ bool StaalToetsRun::SchermElementMaxima(kprek::RekenModel& rm, kprek::RekContext
         sel->grootheid = q;
         if (kprek::RekSelectionPunten(ctx, rm, *sel, punten) != 0) return false;
         punten.push_back(0.0), punten.push_back(lengte);
+        // the values of this quantity alone, as RekSelectionMinMax gives them for it (the reader finds the bars
+        // and the length once)
+        kprek::RekSelectieLezer& lezer = schermLezer_;
+        lezer.Bind(rm, *sel, 1u << q);
         double m = 0;
         for (double x : punten) {
             double v[12];
-            kprek::RekSelectionMinMax(ctx, rm, *sel, std::clamp(x, 0.0, lengte), v, 1u << q);
+            lezer.MinMax(ctx, std::clamp(x, 0.0, lengte), v);
             // as the check reads them: a value the selection does not carry counts as 0
             for (double w : {v[q], v[6 + q]})
                 if (std::isfinite(w) && std::fabs(w) <= 1e30) m = std::max(m, std::fabs(w));
@@ -927,6 +933,9 @@ bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex
     const std::size_t n = elementen_.size();
     schermGevallen_ = nG;
     schermMax_.assign(n * static_cast<std::size_t>(nG) * 3, HUGE_VAL);
+    // the quick sums weigh these maxima: every corner found again
+    schermGewicht_.assign(n * static_cast<std::size_t>(std::max(nG, 0)), HUGE_VAL);
+    for (SchermElement& s : scherm_) s.drempel[0] = s.drempel[1] = NAN, s.hoekGeldig = false;
     if (nG < 1) return false;
     // Every load case's chains into result block 0 in turn, read along every element as the check reads the
     // combination's; then block 0 and the current lists are the combination's again, the very same lists.
@@ -956,7 +965,7 @@ bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex
             if (!IsGeselecteerd(static_cast<int>(e))) continue;
             double m[3];
             if (SchermElementMaxima(rm, ctx, static_cast<int>(e), kombIndex, m))
-                std::copy(m, m + 3, schermMax_.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(c) * n + e) * 3));
+                std::copy(m, m + 3, schermMax_.begin() + static_cast<std::ptrdiff_t>((e * static_cast<std::size_t>(nG) + static_cast<std::size_t>(c)) * 3));
         }
     }
     b0.slot = slots;
@@ -968,42 +977,149 @@ bool StaalToetsRun::SchermMaxima(kprek::RekenModel& rm, int index, int kombIndex
     return goed;
 }
 
+// The bounds of a combination: for element e the forces sum |f_i| max_i over its terms, made when asked (the
+// checks of a few elements need them), and first a quick sum that decides most elements without them.
+//
+// The quick decision. For the thresholds an element has (SchermDrempels), SchermHoek finds a corner of forces
+// (V*, M*, T*) whose bounds lie strictly below them. The library's bounds hold for every force field with |M| <= M,
+// |V| <= V and |T| <= T, so every combination whose forces lie within the corner is left out as well: then its
+// bounds are those of the field it gives, at most those of the corner. With w_i = max(max|V_i| / V*, max|M_i| / M*,
+// max|T_i| / T*) per load case, each force of the combination is at most (sum |f_i| w_i) times its corner value;
+// a quick sum up to 1 - 1e-12 puts it strictly within the corner, the rounding of the sums (a few units of 1e-16
+// per term) far below that margin. Such an element is left out without its forces; every other one is decided
+// on its forces as before. The two give the same decision: the bounds are formed by roundings that never
+// decrease when a force grows (products, quotients and square roots of positive values, maxima), so forces
+// within the corner give bounds no larger than the corner's.
+namespace {
+constexpr double kSnelGrens = 1.0 - 1e-12;
+constexpr std::size_t kSnelTermen = 1000;  // more terms: the margin of the quick sum no longer covers its rounding
+}  // namespace
+
 bool StaalToetsRun::SchermKrachten(const std::vector<std::pair<int, double>>& termen) {
-    // per element sum |f_i| max_i, case by case over all elements (each case's maxima read in order)
     const std::size_t n = elementen_.size();
-    schermKracht_.assign(n * 3, 0.0);
+    ++schermStempel_;
+    schermAbs_.clear();
+    schermSnelWeg_.assign(n, 0);
     if (termen.empty()) return false;
     for (const auto& [c, f] : termen) {
         if (c < 0 || c >= schermGevallen_) return false;
-        const double a = std::fabs(f);
-        const double* mx = schermMax_.data() + static_cast<std::size_t>(c) * n * 3;
-        double* k = schermKracht_.data();
-        for (std::size_t i = 0; i < n * 3; ++i) k[i] += a * mx[i];
+        schermAbs_.emplace_back(c, std::fabs(f));
     }
+    if (schermAbs_.size() > kSnelTermen) return true;
+    // The elements that may be left out and their corners (found again where their thresholds changed). The
+    // thresholds stay as read here until the element's own check in this combination (the checks of the
+    // others change nothing of it), so a quick decision taken now is the one taken when the element comes.
+    for (std::size_t e = 0; e < n; ++e) {
+        double ud = 0, uk = 0;
+        if (!SchermDrempels(static_cast<int>(e), ud, uk)) continue;
+        const SchermElement& s = scherm_[e];
+        if (!(s.drempel[0] == ud && s.drempel[1] == uk)) SchermHoek(static_cast<int>(e), ud, uk);
+        schermSnelWeg_[e] = s.hoekGeldig ? 1 : 0;
+    }
+    // the quick sums, case by case over all elements (each case's weights read in order)
+    schermSnel_.assign(n, 0.0);
+    double* __restrict som = schermSnel_.data();
+    for (const auto& [c, a] : schermAbs_) {
+        const double* __restrict w = schermGewicht_.data() + static_cast<std::size_t>(c) * n;
+        for (std::size_t e = 0; e < n; ++e) som[e] += a * w[e];
+    }
+    for (std::size_t e = 0; e < n; ++e) schermSnelWeg_[e] = schermSnelWeg_[e] && som[e] <= kSnelGrens ? 1 : 0;
     return true;
 }
 
-bool StaalToetsRun::SchermBovengrens(int e, double* doorsnede, double* kip) const {
+bool StaalToetsRun::SchermDrempels(int e, double& doorsnede, double& kip) const {
+    // a bound must lie strictly below the largest section and lateral-torsional unities so far, the governing unity,
+    // the strength check and an exceedance
+    const StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
+    if (scherm_[static_cast<std::size_t>(e)].staat != 1 || ue.status != 1 || !ue.gezet[kUcDoorsnede] || !ue.gezet[kUcKip] ||
+        !ue.sterkte)
+        return false;
+    const double boven = std::min({static_cast<double>(ue.maatgevend), static_cast<double>(ue.sterkte->unity), kOverschrijding});
+    doorsnede = std::min(static_cast<double>(ue.unity[kUcDoorsnede]), boven);
+    kip = std::min(static_cast<double>(ue.unity[kUcKip]), boven);
+    return true;
+}
+
+namespace {
+// the forces of a check are single precision and the sums rounded: a margin far above both
+constexpr double kSchermMarge = 1.0 + 1e-6;
+
+void SchermGrenzenVan(const KpstlSchermGrenzen& g, double V, double M, double T, double* doorsnede, double* kip) {
+    constexpr double marge = kSchermMarge;
+    KPSTL_SchermBovengrens(g, M * marge, V * marge, T * marge, doorsnede, kip);
+    *doorsnede *= marge, *kip *= marge;
+}
+}  // namespace
+
+void StaalToetsRun::SchermHoek(int e, double doorsnede, double kip) {
+    SchermElement& s = scherm_[static_cast<std::size_t>(e)];
+    s.drempel[0] = doorsnede, s.drempel[1] = kip;
+    s.hoekGeldig = false;
+    const KpstlSchermGrenzen& g = s.g;
+    // A guess from the resistances the bounds divide by, below the margins: the moment up to its section and
+    // lateral-torsional limits, a quarter of the torsional resistance, the shear up to half the shear resistance
+    // under that torque (no interaction with the moment below it); accepted only when its bounds are below the
+    // thresholds, else smaller ones are tried.
+    const double r = (1.0 - 1e-9) / (kSchermMarge * kSchermMarge);
+    auto eindig = [](double x) { return std::isfinite(x) && x > 0 ? x : 0.0; };
+    double M = std::min(doorsnede * g.McRd, kip * g.MbRd) * r;
+    if (std::isfinite(g.kipVerwaarloosd)) M = std::min(M, g.kipVerwaarloosd / kSchermMarge * (1.0 - 1e-9));
+    const double T = eindig(0.25 * doorsnede * g.TRd * r);
+    double VRd = g.VplRd;
+    if (g.Wt > 0 && g.tauRd > 0) VRd *= std::sqrt(std::max(0.0, 1.0 - T * kSchermMarge / g.Wt / (1.25 * g.tauRd)));
+    double V = std::min(doorsnede * VRd, 0.5 * VRd);
+    if (g.VbRd > 0) V = std::min(V, doorsnede * g.VbRd);
+    const double hoek0[3] = {eindig(V * r), eindig(M), T};
+    for (double f : {1.0, 0.5, 0.25}) {
+        const double h[3] = {hoek0[0] * f, hoek0[1] * f, hoek0[2] * f};
+        double ud = 0, uk = 0;
+        SchermGrenzenVan(g, h[0], h[1], h[2], &ud, &uk);
+        if (ud < doorsnede && uk < kip) {
+            std::copy(h, h + 3, s.hoek);
+            s.hoekGeldig = true;
+            break;
+        }
+    }
+    // the weights of the load cases: the largest of the case's maxima each over its corner value
+    const std::size_t n = elementen_.size();
+    const double* maxima = schermMax_.data() + static_cast<std::size_t>(e) * static_cast<std::size_t>(schermGevallen_) * 3;
+    for (int c = 0; c < schermGevallen_; ++c) {
+        const double* mx = maxima + static_cast<std::size_t>(c) * 3;
+        double w = s.hoekGeldig ? 0.0 : HUGE_VAL;
+        for (int j = 0; j < 3 && s.hoekGeldig; ++j)
+            if (mx[j] != 0) w = std::max(w, s.hoek[j] > 0 ? mx[j] / s.hoek[j] : HUGE_VAL);
+        schermGewicht_[static_cast<std::size_t>(c) * n + static_cast<std::size_t>(e)] = w;
+    }
+}
+
+bool StaalToetsRun::SchermBovengrens(int e, double* doorsnede, double* kip) {
     const SchermElement& s = scherm_[static_cast<std::size_t>(e)];
     if (s.staat != 1) return false;
-    const double* k = schermKracht_.data() + static_cast<std::size_t>(e) * 3;
+    double* k = schermKracht_.data() + static_cast<std::size_t>(e) * 3;
+    if (schermKrachtVan_[static_cast<std::size_t>(e)] != schermStempel_) {
+        // sum |f_i| max_i over the terms in their order
+        const double* maxima = schermMax_.data() + static_cast<std::size_t>(e) * static_cast<std::size_t>(schermGevallen_) * 3;
+        k[0] = k[1] = k[2] = 0.0;
+        for (const auto& [c, a] : schermAbs_) {
+            const double* mx = maxima + static_cast<std::size_t>(c) * 3;
+            for (int j = 0; j < 3; ++j) k[j] += a * mx[j];
+        }
+        schermKrachtVan_[static_cast<std::size_t>(e)] = schermStempel_;
+    }
     const double V = k[0], M = k[1], T = k[2];
     if (!(std::isfinite(V) && std::isfinite(M) && std::isfinite(T))) return false;
-    // the forces of the check are single precision and the sums rounded: a margin far above both
-    constexpr double marge = 1.0 + 1e-6;
-    KPSTL_SchermBovengrens(s.g, M * marge, V * marge, T * marge, doorsnede, kip);
-    *doorsnede *= marge, *kip *= marge;
+    SchermGrenzenVan(s.g, V, M, T, doorsnede, kip);
     return true;
 }
 
-bool StaalToetsRun::SchermOverslaan(int e) const {
-    const StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
-    if (ue.status != 1 || !ue.gezet[kUcDoorsnede] || !ue.gezet[kUcKip] || !ue.sterkte) return false;
-    double ud = 0, uk = 0;
-    if (!SchermBovengrens(e, &ud, &uk)) return false;
-    const double top = std::max(ud, uk);
-    return ud < ue.unity[kUcDoorsnede] && uk < ue.unity[kUcKip] && top < ue.maatgevend && top < ue.sterkte->unity &&
-           top < kOverschrijding;
+bool StaalToetsRun::SchermOverslaan(int e) {
+    const bool snel = schermSnelWeg_[static_cast<std::size_t>(e)] != 0;
+    if (snel) ++snelOvergeslagen_;
+    if (snel && !opties_.schermNagaan) return true;
+    double doorsnede = 0, kip = 0, ud = 0, uk = 0;
+    const bool weg = SchermDrempels(e, doorsnede, kip) && SchermBovengrens(e, &ud, &uk) && ud < doorsnede && uk < kip;
+    if (snel && !weg) ++snelNietBevestigd_;
+    return snel || weg;
 }
 
 bool StaalToetsRun::SchermStaven(kprek::RekenModel& rm, int e, std::vector<uint8_t>& staven) {

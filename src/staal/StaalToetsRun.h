@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,6 +110,9 @@ struct StaalToetsOpties {
     // For tests of the screen's safety net only: once the screen has left checks out, a check of a screened element is
     // compared with its bound times this factor (below 1 the net then finds checks above their bounds).
     double schermGrensFactor = 1.0;
+    // For tests of the screen: every check left out on the quick sums is decided on its forces as well, and the
+    // decisions that differ are counted (AantalSnelNietBevestigd).
+    bool schermNagaan = false;
 };
 
 // The overall horizontal displacement of a characteristic combination's situation: the node of the largest
@@ -197,6 +201,10 @@ public:
     // bound (none: a bound that fails turns the screen off for the rest of the run).
     int AantalOvergeslagen() const { return overgeslagen_; }
     int AantalSchermFouten() const { return schermFouten_; }
+    // Decisions of the screen to leave a check out taken on the quick sums (of the load cases' weights, without the
+    // element's forces), and those of them that its forces did not confirm (with StaalToetsOpties::schermNagaan).
+    int AantalSnelOvergeslagen() const { return snelOvergeslagen_; }
+    int AantalSnelNietBevestigd() const { return snelNietBevestigd_; }
     // Combinations whose chains were summed for the bars of the checked elements only, and element checks that
     // found their bars' chains not summed (a program fault: the run stops).
     int AantalDeelsGesommeerd() const { return deelsGesommeerd_; }
@@ -279,6 +287,7 @@ private:
     // storage kept from element to element: the result selection of the element's bars and lists
     std::unique_ptr<kprek::RekResultSelection> resultaatSel_;
     kprek::RekSelectieLezer lezer_;  // the selection's values at the element's sections
+    kprek::RekSelectieLezer schermLezer_;  // the screen's reading of the load cases along an element
     std::vector<int> staven_;
     std::vector<double> punten_;
     std::vector<float> moment_;
@@ -311,23 +320,38 @@ private:
     void ElementStaven(const kprek::RekenModel& rm, const StaalElement& el, std::vector<int>& staven) const;
     static int SelectieSoort(const kprek::RekenModel& rm, const StaalElement& el, const std::vector<int>& staven);
     bool SchermKrachten(const std::vector<std::pair<int, double>>& termen);
-    bool SchermOverslaan(int e) const;
+    bool SchermOverslaan(int e);
     void SchermNaToets(int e, bool ok, float u, const std::array<float, kUcAantal>& deze,
                        const std::array<bool, kUcAantal>& gezet);
-    bool SchermBovengrens(int e, double* doorsnede, double* kip) const;
+    bool SchermBovengrens(int e, double* doorsnede, double* kip);
+    bool SchermDrempels(int e, double& doorsnede, double& kip) const;
+    void SchermHoek(int e, double doorsnede, double kip);
     struct SchermElement {
         int staat = 0;  // 0 not yet judged, 1 screened, 2 always checked
         KpstlSchermGrenzen g;
+        // forces (|V|, |M|, |T|) whose bounds lie strictly below the thresholds `drempel` (section, lateral-torsional)
+        // the element had when they were found; NaN thresholds: none found yet
+        double hoek[3] = {0, 0, 0};
+        double drempel[2] = {NAN, NAN};
+        bool hoekGeldig = false;
     };
     std::vector<SchermElement> scherm_;
-    std::vector<double> schermMax_;     // per load case and element |V| [N], |M| and |T| [Nmm] along the element
-    std::vector<double> schermKracht_;  // per element the bounds of the combination being checked
+    std::vector<double> schermMax_;     // per element and load case |V| [N], |M| and |T| [Nmm] along the element
+    std::vector<double> schermKracht_;  // per element the bounds of the combination being checked (when asked)
+    std::vector<int> schermKrachtVan_;  // per element the terms (schermStempel_) its bounds were made for
+    std::vector<std::pair<int, double>> schermAbs_;  // the terms of the combination being checked: case, |factor|
+    int schermStempel_ = 0;
+    // per load case and element the largest of |V|, |M|, |T| of the case's maxima each over the element's corner
+    // (infinite without one); per element the sum of these over the terms times |factor|, and 1 where that sum
+    // puts the combination's forces within the corner of the element's present thresholds (left out)
+    std::vector<double> schermGewicht_, schermSnel_;
+    std::vector<uint8_t> schermSnelWeg_;
     int schermGevallen_ = 0;
     bool schermKlaar_ = false, schermUit_ = false;
     std::array<const void*, 2> schermBron_{nullptr, nullptr};
     std::array<int, 2> schermTel_{-1, -1};
     const std::vector<std::pair<int, double>>* schermTermen_ = nullptr;  // of the combination being checked
-    int overgeslagen_ = 0, schermFouten_ = 0;
+    int overgeslagen_ = 0, schermFouten_ = 0, snelOvergeslagen_ = 0, snelNietBevestigd_ = 0;
     // The decision made before combination schermBesluit_ (0-based case index, -1 none) was summed: per element 1
     // when its check is left out; and per element the bars its selection reads (kept per analysis model).
     int schermBesluit_ = -1;

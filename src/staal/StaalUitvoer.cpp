@@ -138,10 +138,12 @@ int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& b
     StaalToetsOpties opties;
     opties.ucLijsten = false;
     // the checks that cannot change the output are left out; KPLMT_STAAL_SCHERM=0 makes every check (for comparing),
-    // KPLMT_STAAL_SCHERM=tel reports the numbers of checks made and left out on the error stream
+    // KPLMT_STAAL_SCHERM=tel reports the numbers of checks made and left out on the error stream (and takes every
+    // decision the quick sums took on the element's forces as well, counting those these do not confirm)
     const char* scherm = std::getenv("KPLMT_STAAL_SCHERM");
     opties.scherm = !(scherm != nullptr && std::strcmp(scherm, "0") == 0);
     const bool tel = scherm != nullptr && std::strcmp(scherm, "tel") == 0;
+    opties.schermNagaan = tel;
     // (tests of the screen's safety net: KPLMT_STAAL_SCHERM_PROEF=<factor> lowers the bounds it compares checks with)
     if (const char* proef = std::getenv("KPLMT_STAAL_SCHERM_PROEF"); proef != nullptr && opties.scherm) {
         double f = 0;  // read in the C form whatever the process locale
@@ -152,7 +154,8 @@ int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& b
     StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, *run, m);
     if (u.gelukt && tel)
         fouten << "kplmt: steel checks made " << run->AantalElementToetsen() << ", left out " << run->AantalOvergeslagen()
-               << ", bounds exceeded " << run->AantalSchermFouten() << "\n";
+               << ", bounds exceeded " << run->AantalSchermFouten() << ", left out on the quick sums "
+               << run->AantalSnelOvergeslagen() << ", not confirmed by the forces " << run->AantalSnelNietBevestigd() << "\n";
     if (u.gelukt && run->AantalSchermFouten() > 0) {
         // A check came out above the bound the screen had for it: the checks it left out before cannot be trusted.
         fouten << "kplmt: a steel check came out above the bound of the screen that leaves checks out; every check is "

@@ -6,6 +6,7 @@
 #   zwaar      the same in IPE 100: beams that fail (exceedance reasons with their lists of combinations) and
 #              lateral-torsional buckling that is not negligible everywhere;
 #   s355       the same in S355 (another yield strength and epsilon);
+#   verschillend  the same with every combination different (each term's factor its own, 1.0 to 2.0);
 #   grenzen    the springs with limits to their displacement: the combinations are solved, not summed, and nothing
 #              is left out;
 # and the steel test projects of two spans (6 m, lateral-torsional buckling governs), of a cantilever and of the
@@ -41,13 +42,17 @@ variant(negatief PLAIN "Factor=\"1.1\"" "Factor=\"-1.1\"")
 variant(zwaar REGEX "<Section ID=\"1\" Description=\"IPE 300\"[^>]*/>"
         "<Section ID=\"1\" Description=\"IPE 100\" Height=\"0.1\" Width=\"0.055\" Area=\"0.001032\" Torsion=\"1.2e-08\" InertiaY=\"1.71e-06\" ShearDeformationY=\"0\" ThicknessFlange=\"0.0057\" ThicknessWeb=\"0.0041\" RootRadius=\"0.007\" NeutralAxisVertical=\"0\" MaterialID=\"1\" TopLayerHeight=\"0\" TopLayerMaterialID=\"0\" />")
 variant(s355 PLAIN "Description=\"S235\"" "Description=\"S355\"")
+# every combination different: each term's factor made from its set's number (1.<number>1: no two alike)
+variant(verschillend REGEX "<LoadCombinationSet ID=\"([0-9]+)\"([^>]*) Factor=\"[^\"]*\""
+        "<LoadCombinationSet ID=\"\\1\"\\2 Factor=\"1.\\11\"")
 variant(grenzen PLAIN
         "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"0\" ZtranslationUpperLimit=\"0\""
         "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"-0.001\" ZtranslationUpperLimit=\"0.001\"")
 
-set(projecten ${UIT}/grens.xml ${UIT}/negatief.xml ${UIT}/zwaar.xml ${UIT}/s355.xml ${UIT}/grenzen.xml
-              ${TESTS}/staal_tweeveld.xml ${TESTS}/staal_tweeveld_puntlast.xml ${TESTS}/staal_overstek.xml ${SAMPLE})
-set(minstens 50000 50000 5000 50000 0 0 0 0 0)  # checks left out at least
+set(projecten ${UIT}/grens.xml ${UIT}/negatief.xml ${UIT}/zwaar.xml ${UIT}/s355.xml ${UIT}/verschillend.xml
+              ${UIT}/grenzen.xml ${TESTS}/staal_tweeveld.xml ${TESTS}/staal_tweeveld_puntlast.xml
+              ${TESTS}/staal_overstek.xml ${SAMPLE})
+set(minstens 50000 50000 5000 50000 40000 0 0 0 0 0)  # checks left out at least
 list(LENGTH projecten n)
 math(EXPR laatste "${n} - 1")
 foreach(i RANGE 0 ${laatste})
@@ -79,6 +84,18 @@ foreach(i RANGE 0 ${laatste})
   endif()
   if(weg LESS min)
     message(FATAL_ERROR "${naam}: ${weg} checks left out, expected at least ${min}")
+  endif()
+  # most checks are left out on the quick sums of the load cases' weights; each such decision is the one the
+  # element's forces give
+  if(NOT fout1 MATCHES "left out on the quick sums ([0-9]+), not confirmed by the forces ([0-9]+)")
+    message(FATAL_ERROR "${naam}: no count of the quick decisions: ${fout1}")
+  endif()
+  message(STATUS "${naam}: left out on the quick sums ${CMAKE_MATCH_1}, not confirmed ${CMAKE_MATCH_2}")
+  if(NOT CMAKE_MATCH_2 EQUAL 0)
+    message(FATAL_ERROR "${naam}: ${CMAKE_MATCH_2} checks left out on the quick sums that the forces would make")
+  endif()
+  if(min GREATER 0 AND CMAKE_MATCH_1 EQUAL 0)
+    message(FATAL_ERROR "${naam}: no check left out on the quick sums")
   endif()
   if(naam STREQUAL "grenzen" AND NOT weg EQUAL 0)
     message(FATAL_ERROR "grenzen: combinations that are solved must not be screened")
