@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "rek_gevallen.h"
 #include "rek_lijsten.h"
@@ -518,7 +519,18 @@ RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& geva
   for (int fam = 0; fam < 2; ++fam) {
     std::vector<uint8_t>& vorm = fam == 0 ? v.A : v.B;
     std::vector<uint64_t>& punten = fam == 0 ? v.puntenA : v.puntenB;
+    std::vector<uint8_t>& lijst = fam == 0 ? v.lijstA : v.lijstB;
     punten.assign(staven * v.woorden, 0);
+    lijst.assign(staven, kLijstVerschilt);
+    for (std::size_t s = 0; s < staven; ++s) {
+      int heeft = -1;
+      for (const RekGevalTerm* g : v.gevallen) {
+        const RekGevalKetens& k = fam == 0 ? g->ketenA : g->ketenB;
+        const int h = s < k.heeft.size() ? (k.heeft[s] ? 1 : 0) : 2;
+        heeft = heeft < 0 || heeft == h ? h : 2;
+      }
+      if (heeft == 0 || heeft == 1) lijst[s] = heeft ? kLijstOveral : kLijstNergens;
+    }
     for (std::size_t s = 0; s < staven; ++s) {
       bool bekend = true;
       lijsten.clear();
@@ -616,13 +628,23 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
     // masks where a term is not one of the forms' cases.
     static thread_local std::vector<uint64_t> gebruikt;
     const std::size_t woorden = vormen ? vormen->woorden : 0;
-    bool maskers = woorden > 0 && vormen->puntenA.size() == nS * woorden && vormen->puntenB.size() == nS * woorden;
+    bool maskers = woorden > 0 && vormen->puntenA.size() == nS * woorden && vormen->puntenB.size() == nS * woorden &&
+                   vormen->lijstA.size() == nS && vormen->lijstB.size() == nS;
     gebruikt.assign(woorden, 0);
+    const RekGevalTerm* const* gevallen = maskers ? vormen->gevallen.data() : nullptr;
+    const std::size_t nG = maskers ? vormen->gevallen.size() : 0;
     for (std::size_t j = 0; j < termen.size() && maskers; ++j) {
-      const auto i = std::lower_bound(vormen->gevallen.begin(), vormen->gevallen.end(), termen[j].first);
-      maskers = i != vormen->gevallen.end() && *i == termen[j].first;
+      // The case's place among the forms' cases (ascending addresses), halving without a branch to guess.
+      const RekGevalTerm* t = termen[j].first;
+      std::size_t b = 0;
+      for (std::size_t n = nG; n > 1;) {
+        const std::size_t h = n / 2;
+        b = std::less<const RekGevalTerm*>()(gevallen[b + h], t) ? b + h : b;
+        n -= h;
+      }
+      if (nG > 0 && std::less<const RekGevalTerm*>()(gevallen[b], t)) ++b;
+      maskers = b < nG && gevallen[b] == t;
       if (!maskers) break;
-      const std::size_t b = static_cast<std::size_t>(i - vormen->gevallen.begin());
       gebruikt[b / 64] |= uint64_t{1} << (b % 64);
     }
     for (int fam = 0; fam < 2; ++fam) {
@@ -639,10 +661,15 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
       const std::vector<uint8_t>* vorm = vormen ? (fam == 0 ? &vormen->A : &vormen->B) : nullptr;
       if (vorm && vorm->size() != nS) vorm = nullptr;
       const uint64_t* masker = maskers ? (fam == 0 ? vormen->puntenA : vormen->puntenB).data() : nullptr;
+      // Whether a bar has a list: the first term's case says, or the forms where every term is one of their
+      // cases and those all say the same (read once for all the combinations, not from each one's first case).
+      const uint8_t* lijst = maskers ? (fam == 0 ? vormen->lijstA : vormen->lijstB).data() : nullptr;
+      const std::vector<uint8_t>& heeft = (fam == 0 ? eerste.ketenA : eerste.ketenB).heeft;
       for (std::size_t s = static_cast<std::size_t>(std::max(van, 0)); s < nS && s < static_cast<std::size_t>(tot); ++s) {
         if (staven && !(*staven)[s]) continue;
         std::optional<RekLijst>& d = (*doel)[s];
-        if (!(fam == 0 ? eerste.ketenA : eerste.ketenB).heeft[s]) {
+        const uint8_t l = lijst ? lijst[s] : uint8_t{kLijstVerschilt};
+        if (l == kLijstNergens || (l == kLijstVerschilt && !heeft[s])) {
           d.reset();
           continue;
         }

@@ -134,7 +134,11 @@ struct RekKetenVormen {
   std::vector<const RekGevalTerm*> gevallen;
   std::size_t woorden = 0;
   std::vector<uint64_t> puntenA, puntenB;
+  // Per bar and family: kLijstOveral, every case has a list there (possibly empty); kLijstNergens, none has;
+  // kLijstVerschilt, the cases differ.
+  std::vector<uint8_t> lijstA, lijstB;
 };
+enum : uint8_t { kLijstNergens = 0, kLijstOveral = 1, kLijstVerschilt = 2 };
 RekKetenVormen RekBepaalKetenVormen(const std::vector<const RekGevalTerm*>& gevallen, std::size_t staven);
 // vormen: where every term is one of the cases they were found for, the sums of bars whose chains lie so alike in
 // all of them go the short way (the same values); nullptr: every bar is summed in full.

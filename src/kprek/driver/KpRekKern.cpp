@@ -389,7 +389,11 @@ int KpRekInBlokken(RekContext& ctx, RekenModel& m, int geval, const std::vector<
         std::fill(filter.begin() + van, filter.begin() + tot, 1);
         ctx.resultaat.filterVan = van;
         ctx.resultaat.filterTot = tot;
-        for (int i = 1; i < n && rc == 0; ++i) rc = voegToe(i, van, tot);
+        for (int i = 1; i < n && rc == 0; ++i) {
+            // The next combination's term list asked for ahead (each is read once a group, out of the caches).
+            if (i + 1 < n) __builtin_prefetch(termen[static_cast<std::size_t>(i + 1)].data());
+            rc = voegToe(i, van, tot);
+        }
     }
     filter.clear();
     ctx.resultaat.filterVan = 0;

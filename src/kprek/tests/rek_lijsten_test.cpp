@@ -308,11 +308,12 @@ TEST(RekLijsten, TheOnePassSumIsTheSumOfTheListsAddedInTurn) {
 // How a bar's chains lie in every case: one stretch in each, the same one (bar 0), or in some cases and no points in
 // the others (bar 4; every torsion bar: one or two of the three cases with points, the first term's among them or
 // not); empty in each (bar 1) or no list (bar 7); anything else is the full sum's: two stretches in one case, a
-// stretch ending 0.0005 earlier, a linearised point, another origin (bars 2, 3, 5, 6).  The sums of a
-// combination's chains made the short way where the forms allow it are those of the full sum, every point
-// memcmp-equal (identifiers, point numbers and marks included), for the bending and the torsion chains.
+// stretch ending 0.0005 earlier, a linearised point, another origin (bars 2, 3, 5, 6).  Bar 8 has a list in case 1
+// only (whether the sum has one is the first term's case's to say).  The sums of a combination's chains made the
+// short way where the forms allow it are those of the full sum, every point memcmp-equal (identifiers, point
+// numbers and marks included), for the bending and the torsion chains.
 TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSameBits) {
-  const int nS = 8;
+  const int nS = 9;
   std::vector<RekGevalTerm> gevallen(3);
   for (int g = 0; g < 3; ++g) {
     RekLijstArray a(nS), b(nS);
@@ -325,6 +326,8 @@ TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSame
     if (g == 2) (*a[5])[0].Omh = REK_OMH_LINEAIR;
     a[6] = RekLijst{Stuk(0, 5, 6 + g)};
     if (g == 1) (*a[6])[0].oorsprong = 0.5;
+    if (g == 1) a[8] = RekLijst{Stuk(0, 5, 9)};
+    if (a[8]) (*a[8])[0].staaf = 9;
     for (int s = 0; s < 7; ++s) {
       const bool punt = s % 2 ? (s + g) % 3 != 0 : (s + g) % 3 == 0;
       b[s] = punt ? RekLijst{Stuk(0, 5, 0.5 * (s + g))} : RekLijst{};
@@ -343,9 +346,11 @@ TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSame
   }
   const RekKetenVormen v = RekBepaalKetenVormen({&gevallen[0], &gevallen[1], &gevallen[2]}, nS);
   EXPECT_EQ(v.A, (std::vector<uint8_t>{kKetenEenStuk, kKetenLeeg, kKetenAnders, kKetenAnders, kKetenEenStuk,
-                                        kKetenAnders, kKetenAnders, kKetenLeeg}));
+                                        kKetenAnders, kKetenAnders, kKetenLeeg, kKetenEenStuk}));
   EXPECT_EQ(v.B, (std::vector<uint8_t>{kKetenEenStuk, kKetenEenStuk, kKetenEenStuk, kKetenEenStuk, kKetenEenStuk,
-                                        kKetenEenStuk, kKetenEenStuk, kKetenLeeg}));
+                                        kKetenEenStuk, kKetenEenStuk, kKetenLeeg, kKetenLeeg}));
+  EXPECT_EQ(v.lijstA, (std::vector<uint8_t>{kLijstOveral, kLijstOveral, kLijstOveral, kLijstOveral, kLijstOveral,
+                                             kLijstOveral, kLijstOveral, kLijstNergens, kLijstVerschilt}));
   // No cases: no form known, every bar summed in full.
   EXPECT_EQ(RekBepaalKetenVormen({}, nS).A, std::vector<uint8_t>(nS, kKetenAnders));
   // The combinations: all three cases; two of them (the torsion bars with points in the case left out only have
@@ -378,8 +383,10 @@ TEST(RekLijsten, BarsWhoseChainsLieAlikeInEveryCaseAreSummedTheShortWayToTheSame
     EXPECT_EQ((*kort[0][0])[0].bg, 8);
     EXPECT_EQ(kort[0][1]->size(), 0u);
     EXPECT_FALSE(kort[0][7].has_value());
-    // Torsion bar 0 has points in case 0 only: the second combination's sum there is empty.
+    // Torsion bar 0 has points in case 0 only: the second combination's sum there is empty.  Bar 8 has a list
+    // where the first term's case has one.
     EXPECT_EQ(kort[1][0]->size(), c == 1 ? 0u : 1u);
+    EXPECT_EQ(kort[0][8].has_value(), c == 1);
   }
 }
 

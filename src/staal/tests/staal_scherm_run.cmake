@@ -6,6 +6,7 @@
 #   zwaar      the same in IPE 100: beams that fail (exceedance reasons with their lists of combinations) and
 #              lateral-torsional buckling that is not negligible everywhere;
 #   s355       the same in S355 (another yield strength and epsilon);
+#   verschillend  the same with every combination different (each term's factor its own, 1.0 to 2.0);
 #   grenzen    the springs with limits to their displacement: the combinations are solved, not summed, and nothing
 #              is left out;
 #   kipsteunen zwaar with the steel's initial data of the project: lateral supports of the top flange every 0.3 m,
@@ -46,6 +47,9 @@ variant(negatief PLAIN "Factor=\"1.1\"" "Factor=\"-1.1\"")
 variant(zwaar REGEX "<Section ID=\"1\" Description=\"IPE 300\"[^>]*/>"
         "<Section ID=\"1\" Description=\"IPE 100\" Height=\"0.1\" Width=\"0.055\" Area=\"0.001032\" Torsion=\"1.2e-08\" InertiaY=\"1.71e-06\" ShearDeformationY=\"0\" ThicknessFlange=\"0.0057\" ThicknessWeb=\"0.0041\" RootRadius=\"0.007\" NeutralAxisVertical=\"0\" MaterialID=\"1\" TopLayerHeight=\"0\" TopLayerMaterialID=\"0\" />")
 variant(s355 PLAIN "Description=\"S235\"" "Description=\"S355\"")
+# every combination different: each term's factor made from its set's number (1.<number>1: no two alike)
+variant(verschillend REGEX "<LoadCombinationSet ID=\"([0-9]+)\"([^>]*) Factor=\"[^\"]*\""
+        "<LoadCombinationSet ID=\"\\1\"\\2 Factor=\"1.\\11\"")
 variant(grenzen PLAIN
         "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"0\" ZtranslationUpperLimit=\"0\""
         "ZtranslationSpring=\"5000\" ZtranslationTranslation=\"0\" ZtranslationLowerLimit=\"-0.001\" ZtranslationUpperLimit=\"0.001\"")
@@ -67,10 +71,10 @@ endfunction()
 staalinit(kipsteunen 0.5 ForkSupport BottomFlangeRestraint TopFlangeAtSpacing 0.3)
 staalinit(onderflens 0 BottomFlangeRestraint BottomFlangeRestraint NotGoverning 0)
 
-set(projecten ${UIT}/grens.xml ${UIT}/negatief.xml ${UIT}/zwaar.xml ${UIT}/s355.xml ${UIT}/grenzen.xml
-              ${UIT}/kipsteunen.xml ${UIT}/onderflens.xml
-              ${TESTS}/staal_tweeveld.xml ${TESTS}/staal_tweeveld_puntlast.xml ${TESTS}/staal_overstek.xml ${SAMPLE})
-set(minstens 50000 50000 5000 50000 0 5000 5000 0 0 0 0)  # checks left out at least
+set(projecten ${UIT}/grens.xml ${UIT}/negatief.xml ${UIT}/zwaar.xml ${UIT}/s355.xml ${UIT}/verschillend.xml
+              ${UIT}/grenzen.xml ${UIT}/kipsteunen.xml ${UIT}/onderflens.xml ${TESTS}/staal_tweeveld.xml
+              ${TESTS}/staal_tweeveld_puntlast.xml ${TESTS}/staal_overstek.xml ${SAMPLE})
+set(minstens 50000 50000 5000 50000 40000 0 5000 5000 0 0 0 0)  # checks left out at least
 list(LENGTH projecten n)
 math(EXPR laatste "${n} - 1")
 foreach(i RANGE 0 ${laatste})
