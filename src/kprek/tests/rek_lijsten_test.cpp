@@ -58,6 +58,18 @@ struct Twee {
   }
 };
 
+// The two cases kept as terms, the combination's sum of them (1.35 x 1 + 1.5 x 2) and another one (1 x 1 - 0.5 x 2),
+// whose values a part of the tables or chains left unsummed would still show.
+struct TweeSommen {
+  std::vector<RekGevalTerm> gevallen;
+  std::vector<std::pair<const RekGevalTerm*, double>> termen, ander;
+  explicit TweeSommen(Twee& t) : gevallen(t.gevalTermen()) {
+    if (gevallen.size() != 2) return;
+    termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
+    ander = {{&gevallen[0], 1.0}, {&gevallen[1], -0.5}};
+  }
+};
+
 double op(RekContext& ctx, const RekLijst& k, double x, int n, int fam) {
   int idx = 0, st = 0;
   RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
@@ -541,10 +553,10 @@ TEST(RekLijsten, ACombinationSummedFromItsCasesIsTheCombinationSolved) {
 TEST(RekLijsten, ChainsSummedForSomeBarsOnlyAreNeverReadForTheOthers) {
   Twee t;
   RekenModel& m = t.b.m;
-  const std::vector<RekGevalTerm> gevallen = t.gevalTermen();
-  ASSERT_EQ(gevallen.size(), 2u);
-  const std::vector<std::pair<const RekGevalTerm*, double>> termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
-  const std::vector<std::pair<const RekGevalTerm*, double>> ander = {{&gevallen[0], 1.0}, {&gevallen[1], -0.5}};
+  const TweeSommen sommen(t);
+  ASSERT_EQ(sommen.gevallen.size(), 2u);
+  const auto& termen = sommen.termen;
+  const auto& ander = sommen.ander;
   ASSERT_EQ(RekSuperponeerGeval(t.b.ctx, m, 2, termen, true), REK_OK);
   const RekLijstArray volA = *m.lijsten.huidigA, volB = *m.lijsten.huidigB;
   const std::size_t nS = m.staven.size();
@@ -598,10 +610,10 @@ TEST(RekLijsten, ChainsSummedForSomeBarsOnlyAreNeverReadForTheOthers) {
 TEST(RekLijsten, TablesSummedForTheirReadersOnlyAreNeverReadForTheOthers) {
   Twee t;
   RekenModel& m = t.b.m;
-  const std::vector<RekGevalTerm> gevallen = t.gevalTermen();
-  ASSERT_EQ(gevallen.size(), 2u);
-  const std::vector<std::pair<const RekGevalTerm*, double>> termen = {{&gevallen[0], 1.35}, {&gevallen[1], 1.5}};
-  const std::vector<std::pair<const RekGevalTerm*, double>> ander = {{&gevallen[0], 1.0}, {&gevallen[1], -0.5}};
+  const TweeSommen sommen(t);
+  ASSERT_EQ(sommen.gevallen.size(), 2u);
+  const auto& termen = sommen.termen;
+  const auto& ander = sommen.ander;
   // the whole sum of combination 1 (case 2, type 1): the reference
   ASSERT_EQ(RekSuperponeerTabellen(t.b.ctx, m, 2, termen, true), REK_OK);
   const std::vector<RekKnoopResultaat> volA = m.knoopResA, volB = m.knoopResB;
@@ -637,11 +649,11 @@ TEST(RekLijsten, TablesSummedForTheirReadersOnlyAreNeverReadForTheOthers) {
     EXPECT_EQ(RekTabelActueel(m, kRekTabelKnoopB), (tabellen & kRekTabelKnoopB) != 0);
     EXPECT_EQ(RekTabelActueel(m, kRekTabelStaven), (tabellen & kRekTabelStaven) != 0);
     EXPECT_FALSE(RekTabelActueel(m, kRekTabelKop));
-    if (tabellen & kRekTabelKnoopA) EXPECT_TRUE(zelfde(m.knoopResA, volA));
-    else EXPECT_FALSE(zelfde(m.knoopResA, volA));
-    if (tabellen & kRekTabelKnoopB) EXPECT_TRUE(zelfde(m.knoopResB, volB));
-    if (tabellen & kRekTabelStaven) EXPECT_TRUE(zelfde(m.staafRes, volS));
-    else EXPECT_FALSE(zelfde(m.staafRes, volS));
+    EXPECT_EQ(zelfde(m.knoopResA, volA), (tabellen & kRekTabelKnoopA) != 0);
+    if (tabellen & kRekTabelKnoopB) {
+      EXPECT_TRUE(zelfde(m.knoopResB, volB));
+    }
+    EXPECT_EQ(zelfde(m.staafRes, volS), (tabellen & kRekTabelStaven) != 0);
     EXPECT_EQ(RekGetEnvelopeBlock(&m, 0), nullptr);
     EXPECT_EQ(RekGetEnvelopeBlock(&m, 1), nullptr);
     EXPECT_NE(RekGetEnvelopeBlock(&m, 2), nullptr);
