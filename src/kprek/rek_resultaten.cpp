@@ -674,7 +674,7 @@ int somKetens(RekContext& ctx, RekenModel& m, int g, const std::vector<std::pair
           continue;
         }
         if (!d) d.emplace();
-        const uint8_t v = vorm ? (*vorm)[s] : kKetenAnders;
+        const uint8_t v = vorm ? (*vorm)[s] : uint8_t{kKetenAnders};
         if (v == kKetenLeeg) {
           d->clear();
           continue;
